@@ -1,0 +1,26 @@
+// Busy waits measured in microseconds. Each pass pumps the window system so
+// key state stays fresh, and gives the processor away for about 1 ms.
+#pragma once
+
+#include <cstdint>
+
+// How a build measures its waits: the millisecond clock (the duration's low
+// half divided by 1000) or the high-resolution counter (the whole duration
+// counted in ticks).
+enum class WaitClock { kMilliseconds, kCounterTicks };
+
+struct WaitConfig {
+  WaitClock clock = WaitClock::kMilliseconds;
+};
+extern WaitConfig waitConfig;
+
+// Ends early when Space is held or the joystick's button word is exactly 1.
+// Returns whether it was cut short.
+bool WaitSkippable(uint32_t durationHigh, uint32_t durationLow);
+void WaitFixed(uint32_t durationHigh, uint32_t durationLow);
+inline bool WaitSkippable(uint64_t duration) {
+  return WaitSkippable(static_cast<uint32_t>(duration >> 32), static_cast<uint32_t>(duration));
+}
+inline void WaitFixed(uint64_t duration) {
+  WaitFixed(static_cast<uint32_t>(duration >> 32), static_cast<uint32_t>(duration));
+}

@@ -1,0 +1,98 @@
+#include "engine/platform/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/platform/keyboard.h"
+#include "engine/platform/trace.h"
+
+namespace platform {
+
+bool HeadlessBackend::OpenWindow(const std::string&) {
+  windowOpen = true;
+  ApplyScript();
+  return true;
+}
+
+void HeadlessBackend::CloseWindow() { windowOpen = false; }
+
+void HeadlessBackend::PresentFrame(const uint16_t*, int) {
+  // Each present is one 60 Hz frame (FrameCount already counts this one);
+  // waits inside the frame have already moved the clock, so it never goes back.
+  const uint64_t frameTime = FrameCount() * 1000000 / 60;
+  clock.microseconds = std::max(clock.microseconds + 1, frameTime);
+  ApplyScript();
+}
+
+void HeadlessBackend::PumpEvents() { ApplyScript(); }
+
+void HeadlessBackend::ApplyScript() {
+  const uint64_t frame = FrameCount();
+  if (frame == appliedFrame) return;
+  appliedFrame = frame;
+  for (int vk : script.allKeys) {
+    bool held = false;
+    for (const auto& rule : script.rules) {
+      if (frame >= rule.first && frame <= rule.last &&
+          std::find(rule.keys.begin(), rule.keys.end(), vk) != rule.keys.end()) {
+        held = true;
+        break;
+      }
+    }
+    SetKeyState(vk, held);
+  }
+}
+
+bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
+  if (!script.mentionsJoystick) return false;
+  caps = JoyCaps{0, 65535, 0, 65535};
+  return true;
+}
+
+bool HeadlessBackend::JoystickPosition(int id, JoyInfo& info) {
+  if (!script.mentionsJoystick) return false;
+  const uint64_t frame = FrameCount();
+  info = JoyInfo{0x8000, 0x8000, 0x8000, 0};
+  for (const auto& rule : script.rules) {
+    if (rule.joystick && rule.joyId == id && frame >= rule.first && frame <= rule.last) {
+      info = rule.joy;
+    }
+  }
+  return true;
+}
+
+uint32_t HeadlessBackend::Milliseconds() {
+  const uint32_t now = static_cast<uint32_t>(clock.microseconds / 1000);
+  clock.microseconds += 1000;
+  return now;
+}
+
+uint64_t HeadlessBackend::CounterTicks() {
+  const uint64_t now = clock.microseconds * (kCounterFrequency / 1000000);
+  clock.microseconds += 1000;
+  return now;
+}
+
+uint32_t HeadlessBackend::PeekMilliseconds() {
+  return static_cast<uint32_t>(clock.microseconds / 1000);
+}
+
+void HeadlessBackend::IdleBriefly() {}
+
+void HeadlessBackend::ShowMessageBox(const std::string& text, const std::string& caption,
+                                     BoxIcon) {
+  lastBoxText = text;
+  lastBoxCaption = caption;
+  std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+  TraceEvent("messagebox", {{"caption", caption}, {"text", text}});
+}
+
+void HeadlessBackend::SetCursorVisible(bool) {}
+
+std::unique_ptr<Backend> CreateHeadlessBackend(const InputScript& script) {
+  auto backend = std::make_unique<HeadlessBackend>();
+  backend->script = script;
+  return backend;
+}
+
+}  // namespace platform

@@ -1,0 +1,117 @@
+#include "engine/platform/headless/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/keyboard.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t kMaxScriptBytes = 1 << 20;
+
+bool ParseUnsigned(const std::string& text, uint64_t& value) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFrames(const std::string& text, InputRule& rule) {
+  const size_t dash = text.find('-');
+  if (dash == std::string::npos) {
+    if (!ParseUnsigned(text, rule.first)) return false;
+    rule.last = rule.first;
+    return true;
+  }
+  return ParseUnsigned(text.substr(0, dash), rule.first) &&
+         ParseUnsigned(text.substr(dash + 1), rule.last) && rule.first <= rule.last;
+}
+
+}  // namespace
+
+bool ParseInputScript(const std::string& text, InputScript& script, std::string& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string frames, what;
+    if (!(words >> frames)) continue;
+    InputRule rule;
+    if (!ParseFrames(frames, rule)) {
+      error = where + "frame or frame range expected, got \"" + frames + "\"";
+      return false;
+    }
+    if (!(words >> what)) {
+      error = where + "keys or joy expected after the frames";
+      return false;
+    }
+    if (what == "joy") {
+      uint64_t id = 0, x = 0, y = 0, buttons = 0;
+      std::string a, b, c, d;
+      if (!(words >> a >> b >> c >> d) || !ParseUnsigned(a, id) || !ParseUnsigned(b, x) ||
+          !ParseUnsigned(c, y) || !ParseUnsigned(d, buttons) || id > 1 || x > 65535 ||
+          y > 65535 || buttons > 15) {
+        error = where + "joy takes ID (0 or 1) X Y (0..65535) BUTTONS (0..15)";
+        return false;
+      }
+      rule.joystick = true;
+      rule.joyId = static_cast<int>(id);
+      rule.joy = JoyInfo{static_cast<uint32_t>(x), static_cast<uint32_t>(y), 0x8000,
+                         static_cast<uint32_t>(buttons)};
+      script.mentionsJoystick = true;
+    } else {
+      size_t start = 0;
+      while (start <= what.size()) {
+        size_t plus = what.find('+', start);
+        if (plus == std::string::npos) plus = what.size();
+        const std::string name = what.substr(start, plus - start);
+        const int vk = KeyCodeForName(name.c_str());
+        if (vk < 0) {
+          error = where + "unknown key \"" + name + "\"";
+          return false;
+        }
+        rule.keys.push_back(vk);
+        if (std::find(script.allKeys.begin(), script.allKeys.end(), vk) == script.allKeys.end())
+          script.allKeys.push_back(vk);
+        start = plus + 1;
+      }
+    }
+    std::string extra;
+    if (words >> extra) {
+      error = where + "unexpected \"" + extra + "\"";
+      return false;
+    }
+    script.rules.push_back(rule);
+  }
+  return true;
+}
+
+bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = "cannot read input script " + path;
+    return false;
+  }
+  file.seekg(0, std::ios::end);
+  const auto size = file.tellg();
+  if (size < 0 || static_cast<size_t>(size) > kMaxScriptBytes) {
+    error = "input script " + path + " is larger than 1 MiB";
+    return false;
+  }
+  file.seekg(0);
+  std::string text(static_cast<size_t>(size), '\0');
+  file.read(text.data(), size);
+  if (!ParseInputScript(text, script, error)) {
+    error = path + ", " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// Key state by Windows virtual-key code, fed by the back ends.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Virtual-key codes of the keys the programs read.
+enum : int {
+  VK_BACK = 0x08,
+  VK_TAB = 0x09,
+  VK_RETURN = 0x0D,
+  VK_SHIFT = 0x10,
+  VK_CONTROL = 0x11,
+  VK_MENU = 0x12,
+  VK_ESCAPE = 0x1B,
+  VK_SPACE = 0x20,
+  VK_PRIOR = 0x21,
+  VK_NEXT = 0x22,
+  VK_END = 0x23,
+  VK_HOME = 0x24,
+  VK_LEFT = 0x25,
+  VK_UP = 0x26,
+  VK_RIGHT = 0x27,
+  VK_DOWN = 0x28,
+  VK_INSERT = 0x2D,
+  VK_DELETE = 0x2E,
+  VK_F1 = 0x70,
+  VK_F2 = 0x71,
+  VK_F3 = 0x72,
+  VK_F4 = 0x73,
+};
+
+// A back end reports a key going down or up. Going down also marks the key
+// as touched and posts WM_KEYDOWN to the window, as a real key would.
+void SetKeyState(int vk, bool down);
+// Releases every key without touching any (focus lost, tests).
+void ReleaseAllKeys();
+// Forgets all key state (program start, tests).
+void ResetKeys();
+
+// Virtual-key code for a script's key name ("Esc", "Space", "F2" ...); -1
+// when the name is unknown.
+int KeyCodeForName(const char* name);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "engine/platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+#include <zlib.h>
+
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
+#include "engine/platform/png_writer.h"
+#include "engine/platform/sdl/sdl_backend.h"
+#include "engine/platform/trace.h"
+
+namespace platform {
+namespace {
+
+struct PlatformState {
+  std::unique_ptr<Backend> owned;
+  Backend* backend = nullptr;
+  RunOptions options;
+  uint64_t frames = 0;
+  bool finished = false;
+  int nextHookId = 1;
+  std::map<int, PresentOverlay> overlays;
+  std::map<int, PumpHook> pumpHooks;
+  std::vector<uint16_t> lastFrame;  // as the game drew it, before overlays
+  std::vector<uint16_t> presentBuffer;
+  std::vector<std::function<void()>> finishers;
+};
+PlatformState state;
+
+void ResetState(const RunOptions& options) {
+  state.frames = 0;
+  state.finished = false;
+  state.options = options;
+  state.overlays.clear();
+  state.pumpHooks.clear();
+  ResetMessages();
+  ResetKeys();
+}
+
+void WriteSnapshot(const uint16_t* pixels) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(state.frames));
+  const std::string path = state.options.snapDir + "/" + name;
+  std::string error;
+  if (!WriteRgb565Png(path, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(pixels),
+                          static_cast<uInt>(kScreenWidth * kScreenHeight * 2));
+  TraceEvent("snap", {{"file", path}, {"crc32", static_cast<int64_t>(crc)}});
+}
+
+}  // namespace
+
+bool Start(const RunOptions& options, const std::string& programName) {
+  InputScript script;
+  if (!options.inputFile.empty()) {
+    std::string error;
+    if (!LoadInputScript(options.inputFile, script, error)) {
+      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      return false;
+    }
+  }
+  if (!OpenTrace(options.traceFile)) {
+    std::fprintf(stderr, "%s: cannot write the trace %s\n", programName.c_str(),
+                 options.traceFile.c_str());
+    return false;
+  }
+  std::unique_ptr<Backend> backend;
+  if (options.headless) {
+    backend = CreateHeadlessBackend(script);
+  } else {
+    std::string error;
+    backend = CreateSdlBackend(options, error);
+    if (!backend) {
+      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      CloseTrace();
+      return false;
+    }
+  }
+  ResetState(options);
+  state.owned = std::move(backend);
+  state.backend = state.owned.get();
+  return true;
+}
+
+void StartWith(Backend* backend, const RunOptions& options) {
+  ResetState(options);
+  state.owned.reset();
+  state.backend = backend;
+}
+
+bool Started() { return state.backend != nullptr; }
+const RunOptions& Options() { return state.options; }
+Backend& Current() { return *state.backend; }
+
+void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
+
+void Finish(int exitCode, const char* reason) {
+  if (state.finished || !state.backend) return;
+  state.finished = true;
+  for (auto it = state.finishers.rbegin(); it != state.finishers.rend(); ++it) (*it)();
+  state.finishers.clear();
+  if (reason) {
+    TraceEvent("exit", {{"code", exitCode}, {"reason", reason}});
+  } else {
+    TraceEvent("exit", {{"code", exitCode}});
+  }
+  CloseTrace();
+  state.backend->CloseWindow();
+}
+
+void ExitNow(int exitCode, const char* reason) {
+  Finish(exitCode, reason);
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
+}
+
+bool OpenWindow(const std::string& title) { return state.backend->OpenWindow(title); }
+
+void PresentFrame(const uint16_t* pixels, int pitchBytes) {
+  const int pitchPixels = pitchBytes / 2;
+  state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint16_t* src = pixels + static_cast<size_t>(y) * pitchPixels;
+    std::copy(src, src + kScreenWidth, state.lastFrame.begin() + y * kScreenWidth);
+  }
+  RefreshDisplay();
+}
+
+void RefreshDisplay() {
+  ++state.frames;
+  state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  state.presentBuffer = state.lastFrame;
+  for (auto& [id, overlay] : state.overlays) overlay(state.presentBuffer.data(), kScreenWidth);
+  state.backend->PresentFrame(state.presentBuffer.data(), kScreenWidth * 2);
+  if (state.options.snapFrames.count(state.frames)) WriteSnapshot(state.presentBuffer.data());
+  if (state.options.maxFrames >= 0 &&
+      state.frames >= static_cast<uint64_t>(state.options.maxFrames)) {
+    ExitNow(0, "max-frames");
+  }
+}
+
+uint64_t FrameCount() { return state.frames; }
+
+int AddPresentOverlay(PresentOverlay overlay) {
+  const int id = state.nextHookId++;
+  state.overlays[id] = std::move(overlay);
+  return id;
+}
+void RemovePresentOverlay(int id) { state.overlays.erase(id); }
+
+int AddPumpHook(PumpHook hook) {
+  const int id = state.nextHookId++;
+  state.pumpHooks[id] = std::move(hook);
+  return id;
+}
+void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
+
+void PumpEvents() {
+  state.backend->PumpEvents();
+  // Copy: a hook may remove itself.
+  auto hooks = state.pumpHooks;
+  for (auto& [id, hook] : hooks) hook();
+}
+
+bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }
+bool JoyGetPos(int id, JoyInfo& info) { return state.backend->JoystickPosition(id, info); }
+uint32_t TimeGetTime() { return state.backend->Milliseconds(); }
+uint64_t QueryPerformanceCounter() { return state.backend->CounterTicks(); }
+void IdleBriefly() { state.backend->IdleBriefly(); }
+
+void MessageBox(const std::string& text, const std::string& caption, BoxIcon icon) {
+  state.backend->ShowMessageBox(text, caption, icon);
+}
+
+void ShowCursor(bool visible) { state.backend->SetCursorVisible(visible); }
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "engine/platform/surface.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+int PitchForWidth(int width) { return ((width * 2 + 15) & ~15) + 32; }
+
+SurfaceHandle NewSurface(int width, int height) {
+  auto surface = std::make_shared<Surface>();
+  surface->width = width;
+  surface->height = height;
+  surface->pitch = PitchForWidth(width);
+  surface->pixels.assign(static_cast<size_t>(surface->pitch / 2) * height, 0);
+  return surface;
+}
+
+void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
+                   int width, int height) {
+  const size_t bytes = static_cast<size_t>(width) * 2;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(dst, src, bytes);
+    dst += dstPitchPixels;
+    src += srcPitchPixels;
+  }
+}
+
+void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
+                   int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 8 <= width; x += 8) {
+      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+      const __m128i transparent = _mm_cmpeq_epi16(s, zero);
+      if (_mm_movemask_epi8(transparent) == 0xFFFF) continue;
+      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+      const __m128i out = _mm_or_si128(_mm_and_si128(transparent, d), s);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+#endif
+    for (; x < width; ++x) {
+      if (src[x] != 0) dst[x] = src[x];
+    }
+    dst += dstPitchPixels;
+    src += srcPitchPixels;
+  }
+}
+
+SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect,
+                      bool keyed) {
+  if (dst.released || src.released) return SurfaceResult::kSurfaceLost;
+  if (dst.locks > 0 || src.locks > 0) return SurfaceResult::kSurfaceBusy;
+  const int64_t w = static_cast<int64_t>(rect.right) - rect.left;
+  const int64_t h = static_cast<int64_t>(rect.bottom) - rect.top;
+  if (rect.left < 0 || rect.top < 0 || w <= 0 || h <= 0 || rect.right > src.width ||
+      rect.bottom > src.height) {
+    return SurfaceResult::kInvalidRect;
+  }
+  if (x < 0 || y < 0 || x + w > dst.width || y + h > dst.height) {
+    return SurfaceResult::kInvalidRect;
+  }
+  const int dstPitch = dst.pitch / 2, srcPitch = src.pitch / 2;
+  uint16_t* d = dst.pixels.data() + static_cast<size_t>(y) * dstPitch + x;
+  const uint16_t* s = src.pixels.data() + static_cast<size_t>(rect.top) * srcPitch + rect.left;
+  if (&dst == &src) {
+    // Overlapping copy within one surface: go through a scratch copy.
+    std::vector<uint16_t> scratch(static_cast<size_t>(w) * h);
+    CopyRowsPlain(scratch.data(), static_cast<int>(w), s, srcPitch, static_cast<int>(w),
+                  static_cast<int>(h));
+    if (keyed && src.sourceKey)
+      CopyRowsKeyed(d, dstPitch, scratch.data(), static_cast<int>(w), static_cast<int>(w),
+                    static_cast<int>(h));
+    else
+      CopyRowsPlain(d, dstPitch, scratch.data(), static_cast<int>(w), static_cast<int>(w),
+                    static_cast<int>(h));
+    return SurfaceResult::kOk;
+  }
+  if (keyed && src.sourceKey)
+    CopyRowsKeyed(d, dstPitch, s, srcPitch, static_cast<int>(w), static_cast<int>(h));
+  else
+    CopyRowsPlain(d, dstPitch, s, srcPitch, static_cast<int>(w), static_cast<int>(h));
+  return SurfaceResult::kOk;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "engine/platform/trace.h"
+
+#include <cstdio>
+
+#include "engine/platform/platform.h"
+
+namespace platform {
+namespace {
+
+FILE* traceFile = nullptr;
+
+}  // namespace
+
+bool OpenTrace(const std::string& path) {
+  CloseTrace();
+  if (path.empty()) return true;
+  traceFile = std::fopen(path.c_str(), "w");
+  return traceFile != nullptr;
+}
+
+void CloseTrace() {
+  if (traceFile) std::fclose(traceFile);
+  traceFile = nullptr;
+}
+
+bool TraceOn() { return traceFile != nullptr; }
+
+std::string JsonEscape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (unsigned char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20 || c >= 0x80) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out;
+}
+
+void TraceEvent(const char* name, std::initializer_list<TraceField> fields) {
+  if (!traceFile) return;
+  std::string line = "{\"event\":\"" + JsonEscape(name) + "\"";
+  line += ",\"frame\":" + std::to_string(FrameCount());
+  const uint32_t ms = Started() ? Current().PeekMilliseconds() : 0;
+  line += ",\"ms\":" + std::to_string(ms);
+  for (const auto& field : fields) {
+    line += ",\"" + JsonEscape(field.key) + "\":";
+    if (const auto* i = std::get_if<int64_t>(&field.value)) {
+      line += std::to_string(*i);
+    } else if (const auto* b = std::get_if<bool>(&field.value)) {
+      line += *b ? "true" : "false";
+    } else {
+      line += "\"" + JsonEscape(std::get<std::string>(field.value)) + "\"";
+    }
+  }
+  line += "}\n";
+  std::fputs(line.c_str(), traceFile);
+  std::fflush(traceFile);
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// ZGFView: shows one ZGF picture full screen until Esc is pressed.
+#include <cstdio>
+#include <string>
+
+#include "engine/display/blit.h"
+#include "engine/display/display.h"
+#include "engine/display/window.h"
+#include "engine/display/zgf_loader.h"
+#include "engine/platform/content_path.h"
+#include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
+#include "engine/platform/platform.h"
+
+namespace {
+
+int64_t ViewerWindowProc(uint32_t message, uint64_t wParam, int64_t lParam) {
+  if (message == platform::WM_KEYDOWN && wParam == platform::VK_ESCAPE) {
+    platform::PostMessage(platform::WM_CLOSE);
+    return platform::DefWindowProc(message, wParam, lParam);
+  }
+  if (message == platform::WM_DESTROY) {
+    ReleaseDisplay();
+    platform::PostQuitMessage(0);
+    return 0;
+  }
+  return platform::DefWindowProc(message, wParam, lParam);
+}
+
+int RunViewer(const std::string& fileName) {
+  WindowHandle window = CreateMainWindow("ZGF Viewer", "VIREOICON", ViewerWindowProc);
+  if (InitDisplay(window, kViewerCooperativeLevel)) {
+    SurfaceHandle image;
+    LoadZgf(window, fileName, image, 0);
+    // A picture smaller than the screen makes this copy fail; it is ignored.
+    BltFast(display.backSurface, 0, 0, image, Rect{0, 0, 640, 480}, DDBLTFAST_NOCOLORKEY);
+    FlipScreen();
+  }
+  for (;;) {
+    platform::Msg msg;
+    if (platform::PeekMessage(msg, false)) {
+      if (!platform::GetMessage(msg)) return static_cast<int>(msg.wParam);
+      platform::TranslateMessage(msg);
+      platform::DispatchMessage(msg);
+    } else {
+      // Keep the picture on screen at the display's pace instead of
+      // spinning; window-system events arrive through the refresh.
+      platform::RefreshDisplay();
+      platform::PumpEvents();
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::RunOptions options;
+  std::string error;
+  if (!platform::ParseRunOptions(argc, argv, options, error) || options.positional.size() > 1) {
+    if (error.empty()) error = "at most one picture file";
+    std::fprintf(stderr, "ZGFView: %s\n%s [FILE.zgf]\n", error.c_str(),
+                 platform::RunOptionsUsage("ZGFView").c_str());
+    return 2;
+  }
+  std::string fileName = "test.zgf";
+  if (options.positional.empty()) {
+    platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
+  } else {
+    fileName = options.positional[0];  // a path of the user's, as given
+  }
+  if (!platform::Start(options, "ZGFView")) return 1;
+  const int code = RunViewer(fileName);
+  platform::Finish(code);
+  return code;
+}
