@@ -1,0 +1,13 @@
+// SDL key codes to the Windows virtual-key codes the programs poll.
+#pragma once
+
+#include <SDL_keycode.h>
+
+namespace platform {
+
+// The virtual-key code of an SDL key, -1 for keys the programs never read.
+// Letters go to their upper-case ASCII code and digits to theirs, as the
+// window system numbers them; left and right Ctrl, Shift and Alt share one code.
+int VirtualKeyForSdlKey(SDL_Keycode key);
+
+}  // namespace platform
