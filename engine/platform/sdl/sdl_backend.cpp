@@ -1,10 +1,78 @@
 #include "engine/platform/sdl/sdl_backend.h"
 
+#include <cstdlib>
+
+#include "engine/platform/sdl/sdl_state.h"
+
 namespace platform {
 
-std::unique_ptr<Backend> CreateSdlBackend(const RunOptions&, std::string& error) {
-  error = "the display back end is not built yet; run with --headless";
-  return nullptr;
+SdlState sdl;
+
+namespace {
+
+struct SdlBackend : Backend {
+  bool OpenWindow(const std::string& title) override {
+    SdlShowWindow(title);
+    return sdl.window != nullptr;
+  }
+  void CloseWindow() override {
+    SdlCloseJoysticks();
+    SdlDestroyVideo();
+    if (sdl.videoStarted) SDL_Quit();
+    sdl = SdlState{};
+  }
+  void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
+    SdlPresent(pixels, pitchBytes);
+    SdlPumpEvents();
+  }
+  void PumpEvents() override { SdlPumpEvents(); }
+  bool JoystickCaps(int id, JoyCaps& caps) override { return SdlJoystickCaps(id, caps); }
+  bool JoystickPosition(int id, JoyInfo& info) override { return SdlJoystickPosition(id, info); }
+  uint32_t Milliseconds() override { return SDL_GetTicks(); }
+  uint64_t CounterTicks() override {
+    // Microseconds, whatever the counter's own rate (kCounterFrequency).
+    const uint64_t counter = SDL_GetPerformanceCounter();
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    return counter / frequency * kCounterFrequency +
+           counter % frequency * kCounterFrequency / frequency;
+  }
+  uint32_t PeekMilliseconds() override { return SDL_GetTicks(); }
+  void IdleBriefly() override { SDL_Delay(1); }
+  void ShowMessageBox(const std::string& text, const std::string& caption,
+                      BoxIcon icon) override {
+    SdlShowMessageBox(text, caption, icon);
+  }
+  void SetCursorVisible(bool visible) override {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+  }
+  ~SdlBackend() override { CloseWindow(); }
+};
+
+bool HasDisplayVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, std::string& error) {
+  const char* const suffix = "; run with --headless for a run without a window";
+  if (!HasDisplayVariable("DISPLAY") && !HasDisplayVariable("WAYLAND_DISPLAY")) {
+    error = std::string("no display found (DISPLAY is not set)") + suffix;
+    return nullptr;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string("cannot open the display (") + SDL_GetError() + ")" + suffix;
+    SDL_Quit();
+    return nullptr;
+  }
+  sdl.videoStarted = true;
+  // Joysticks are optional: a machine without them still runs.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  auto backend = std::make_unique<SdlBackend>();
+  if (!SdlCreateVideo(options, error)) return nullptr;  // the backend cleans up
+  SdlRefreshJoysticks();
+  return backend;
 }
 
 }  // namespace platform

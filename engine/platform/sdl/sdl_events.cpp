@@ -1,0 +1,80 @@
+// Window-system events: keys into the key table, close requests into the
+// message queue, focus and device changes.
+#include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
+#include "engine/platform/sdl/sdl_keys.h"
+#include "engine/platform/sdl/sdl_state.h"
+
+namespace platform {
+
+namespace {
+
+// The window's close button sends both a close event and SDL_QUIT, and
+// SDL_QUIT also comes alone on SIGINT or SIGTERM: one WM_CLOSE for all.
+void PostClose() {
+  if (sdl.closePosted) return;
+  sdl.closePosted = true;
+  PostMessage(WM_CLOSE);
+}
+
+bool IsEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  const bool down = event.type == SDL_KEYDOWN;
+  if (IsEnter(event.keysym.sym) && (event.keysym.mod & KMOD_ALT)) {
+    // Alt+Enter belongs to the window, not to the program.
+    if (down && !event.repeat) SdlSetFullscreen(!sdl.fullscreen);
+    return;
+  }
+  const int vk = VirtualKeyForSdlKey(event.keysym.sym);
+  if (vk < 0) return;
+  if (down && event.repeat) {
+    // Auto-repeat: another key-down message as the window system sends, but
+    // the key was already down and is not touched again.
+    PostMessage(WM_KEYDOWN, static_cast<uint64_t>(vk), 1 << 30);
+    return;
+  }
+  SetKeyState(vk, down);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      PostClose();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Key-ups while another window has the keyboard never reach us.
+      ReleaseAllKeys();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SdlPumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        HandleKey(event.key);
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window);
+        break;
+      case SDL_QUIT:
+        PostClose();
+        break;
+      case SDL_JOYDEVICEADDED:
+      case SDL_JOYDEVICEREMOVED:
+        SdlRefreshJoysticks();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace platform
