@@ -164,8 +164,11 @@ void KillPeriodicTimer(uint32_t id);
 
 // ---- Headless inspection -------------------------------------------------
 
-// Everything the headless mixer has mixed so far: interleaved stereo
-// frames at AudioDeviceRate(). Empty on the SDL device.
+// Everything the headless mixer has mixed since time 0 of the run while
+// keeping was on: interleaved stereo frames at AudioDeviceRate(). Keeping
+// is off by default (long runs would fill memory); tests turn it on before
+// opening the device. Empty on the SDL device.
+void KeepMixedAudio(bool keep);
 const std::vector<int16_t>& MixedAudio();
 // Mixes up to the current virtual time (done by every call and every event
 // pump anyway; tests call it before they look at MixedAudio).
