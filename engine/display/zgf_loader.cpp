@@ -68,7 +68,9 @@ int LoadZgf(WindowHandle window, const std::string& fileName, SurfaceHandle& sur
                   fileName);
   // Beyond the classic checks: a picture without pixels, or a file that
   // does not hold all of them, is refused instead of read past its end.
-  if (!headerWhole || width <= 0 || height <= 0)
+  if (!headerWhole)
+    return Report(window, zgf, "This file is shorter than its image data : ", fileName);
+  if (width <= 0 || height <= 0)
     return Report(window, zgf, "This file has no image (width or height 0 or below) : ",
                   fileName);
   const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 2;
