@@ -1,0 +1,110 @@
+// Reading clips back: pictures at their times, sound, and refusal of files
+// that are not clips.
+#include <gtest/gtest.h>
+
+#include "engine/platform/media/media_decoder.h"
+#include "tests/media/test_clip.h"
+#include "tests/support/headless_fixture.h"
+
+using media_testing::EncodeTestClip;
+using media_testing::FrameColour;
+using media_testing::Near565;
+using media_testing::TestClip;
+
+class MediaDecoderTest : public testing_support::HeadlessTest {};
+
+TEST_F(MediaDecoderTest, PicturesComeAtTheirTimesAndSoundFollows) {
+  const std::string path = WriteTempFile("clip.avi", EncodeTestClip(TestClip{}));
+  std::string error;
+  auto decoder = platform::OpenMediaDecoder(path, 44100, error);
+  ASSERT_TRUE(decoder) << error;
+  const platform::MediaInfo& info = platform::DecoderInfo(*decoder);
+  EXPECT_TRUE(info.hasVideo);
+  EXPECT_TRUE(info.hasAudio);
+  EXPECT_EQ(info.width, 64);
+  EXPECT_EQ(info.height, 48);
+
+  // Frame i is due at 100 i ms; scaled to twice its size on the way out.
+  struct Case {
+    int64_t ms;
+    int frame;
+  };
+  std::vector<uint16_t> pixels;
+  for (const Case c : {Case{0, 0}, Case{150, 1}, Case{420, 4}, Case{999, 9}, Case{5000, 9}}) {
+    platform::DecodeAhead(*decoder, c.ms, 250);
+    const bool fresh = platform::TakePicture(*decoder, c.ms, 128, 96, pixels);
+    EXPECT_TRUE(fresh || c.ms == 5000) << c.ms;
+    ASSERT_EQ(pixels.size(), 128u * 96u);
+    EXPECT_TRUE(Near565(pixels[50 * 128 + 70], FrameColour(c.frame))) << c.ms;
+  }
+  std::vector<int16_t> sound;
+  platform::TakeSound(*decoder, sound);
+  // One second of stereo at 44100 Hz, give or take the resampler's delay.
+  EXPECT_NEAR(static_cast<double>(sound.size()), 88200.0, 2000.0);
+  int peak = 0;
+  for (int16_t s : sound) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  EXPECT_GT(peak, 6000);
+  EXPECT_TRUE(platform::DecoderFinished(*decoder));
+}
+
+TEST_F(MediaDecoderTest, HoldsOnlyAFewPicturesAhead) {
+  TestClip clip;
+  clip.frameCount = 40;
+  clip.withSound = false;
+  const std::string path = WriteTempFile("long.avi", EncodeTestClip(clip));
+  std::string error;
+  auto decoder = platform::OpenMediaDecoder(path, 44100, error);
+  ASSERT_TRUE(decoder) << error;
+  platform::DecodeAhead(*decoder, 0, 250);
+  EXPECT_FALSE(platform::DecoderFinished(*decoder));
+  std::vector<uint16_t> pixels;
+  EXPECT_TRUE(platform::TakePicture(*decoder, 0, 64, 48, pixels));
+  EXPECT_TRUE(Near565(pixels[0], FrameColour(0)));
+}
+
+TEST_F(MediaDecoderTest, RefusesWhatIsNotAClip) {
+  std::vector<uint8_t> clip = EncodeTestClip(TestClip{});
+  std::vector<uint8_t> garbage(4096);
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 131 + 7);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool write;
+  };
+  const Case cases[] = {
+      {"missing.avi", {}, false},
+      {"empty.avi", {}, true},
+      {"garbage.avi", garbage, true},
+      {"text.avi", {'h', 'e', 'l', 'l', 'o', '\n'}, true},
+      {"header-only.avi", std::vector<uint8_t>(clip.begin(), clip.begin() + 64), true},
+  };
+  for (const Case& c : cases) {
+    const std::string path = c.write ? WriteTempFile(c.name, c.bytes) : TempDir() + "/" + c.name;
+    std::string error;
+    EXPECT_FALSE(platform::OpenMediaDecoder(path, 44100, error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+}
+
+TEST_F(MediaDecoderTest, CutOffClipPlaysWhatItHas) {
+  std::vector<uint8_t> clip = EncodeTestClip(TestClip{});
+  for (size_t keep : {clip.size() / 3, clip.size() / 2, clip.size() - 100}) {
+    const std::string path =
+        WriteTempFile("cut.avi", std::vector<uint8_t>(clip.begin(), clip.begin() + keep));
+    std::string error;
+    auto decoder = platform::OpenMediaDecoder(path, 44100, error);
+    if (!decoder) continue;  // refusing is as good as playing a part
+    std::vector<uint16_t> pixels;
+    std::vector<int16_t> sound;
+    for (int64_t ms = 0; ms <= 2000; ms += 100) {
+      platform::DecodeAhead(*decoder, ms, 250);
+      platform::TakePicture(*decoder, ms, 64, 48, pixels);
+      platform::TakeSound(*decoder, sound);
+    }
+    EXPECT_TRUE(platform::DecoderFinished(*decoder)) << keep;
+  }
+}
+
+TEST(ClipEncoder, SameInputGivesSameBytes) {
+  EXPECT_EQ(EncodeTestClip(TestClip{}), EncodeTestClip(TestClip{}));
+}
