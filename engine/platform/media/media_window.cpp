@@ -37,6 +37,7 @@ void CloseDevice(MediaWindow& window) {
   window.decoder.reset();
   window.picture.clear();
   window.pictureWidth = window.pictureHeight = 0;
+  window.positionMs = 0;
   window.mode = MediaMode::kNoDevice;
 }
 
