@@ -1,0 +1,79 @@
+// Full-screen copies: plain and with the black key, ours and SDL's.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_content.h"
+#include "engine/display/blit.h"
+#include "engine/platform/surface.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 480;
+
+void BM_CopyPlain(benchmark::State& state) {
+  auto source = platform::NewSurface(kWidth, kHeight);
+  auto target = platform::NewSurface(kWidth, kHeight);
+  bench::FillSurface(*source, bench::OpaqueScene(kWidth, kHeight));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        BltFast(target, 0, 0, source, Rect{0, 0, kWidth, kHeight}, DDBLTFAST_NOCOLORKEY));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+}
+BENCHMARK(BM_CopyPlain);
+
+void BM_CopyPlain_SDL(benchmark::State& state) {
+  SDL_Surface* source = bench::MakeSdlSurface(kWidth, kHeight, bench::OpaqueScene(kWidth, kHeight));
+  SDL_Surface* target = bench::MakeSdlSurface(kWidth, kHeight, std::vector<uint16_t>(kWidth * kHeight));
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  for (auto _ : state) {
+    SDL_Rect from{0, 0, kWidth, kHeight}, to{0, 0, kWidth, kHeight};
+    benchmark::DoNotOptimize(SDL_BlitSurface(source, &from, target, &to));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_CopyPlain_SDL);
+
+// The keyed source: sprite figures filling the screen, half of it black.
+std::vector<uint16_t> KeyedScene() { return bench::SpriteSheet(kWidth, kHeight, 80, 140); }
+
+void BM_CopyKeyed(benchmark::State& state) {
+  const auto pixels = KeyedScene();
+  auto source = platform::NewSurface(kWidth, kHeight);
+  auto target = platform::NewSurface(kWidth, kHeight);
+  bench::FillSurface(*source, pixels);
+  bench::FillSurface(*target, bench::OpaqueScene(kWidth, kHeight));
+  source->sourceKey = true;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        BltFast(target, 0, 0, source, Rect{0, 0, kWidth, kHeight}, DDBLTFAST_SRCCOLORKEY));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+  state.SetLabel(std::to_string(static_cast<int>(bench::TransparentShare(pixels) * 100)) +
+                 "% transparent");
+}
+BENCHMARK(BM_CopyKeyed);
+
+void BM_CopyKeyed_SDL(benchmark::State& state) {
+  const auto pixels = KeyedScene();
+  SDL_Surface* source = bench::MakeSdlSurface(kWidth, kHeight, pixels);
+  SDL_Surface* target = bench::MakeSdlSurface(kWidth, kHeight, bench::OpaqueScene(kWidth, kHeight));
+  SDL_SetColorKey(source, SDL_TRUE, 0);
+  for (auto _ : state) {
+    SDL_Rect from{0, 0, kWidth, kHeight}, to{0, 0, kWidth, kHeight};
+    benchmark::DoNotOptimize(SDL_BlitSurface(source, &from, target, &to));
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+  state.SetLabel(std::to_string(static_cast<int>(bench::TransparentShare(pixels) * 100)) +
+                 "% transparent");
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_CopyKeyed_SDL);
+
+}  // namespace

@@ -1,0 +1,37 @@
+// A private X server (Xvfb) for one test, and the few things a scenario
+// asks of it: find a window, take a screenshot, type a key.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/scenario_xvfb/child_process.h"
+
+namespace scenario {
+
+struct XSession {
+  Child server;
+  std::string display;  // ":N"
+};
+
+// Starts Xvfb on a display number it picks itself (-displayfd), so tests
+// running side by side never collide. False with a reason when it fails.
+bool StartXvfb(XSession& session, const std::string& screen, std::string& error);
+void StopXvfb(XSession& session);
+
+// The id of the first window with this exact name, polling until timeoutMs.
+std::string WaitForWindow(const XSession& session, const std::string& name, int timeoutMs);
+
+struct Screenshot {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
+};
+// The whole screen (import -window root, 8 bits a channel). False when it
+// cannot be had.
+bool TakeScreenshot(const XSession& session, const std::string& scratchFile, Screenshot& shot);
+
+// Presses and releases a key (xdotool key name, e.g. "Escape").
+bool TypeKey(const XSession& session, const std::string& key);
+
+}  // namespace scenario
