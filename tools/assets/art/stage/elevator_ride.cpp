@@ -1,0 +1,187 @@
+// The elevator ride: the shaft seen through the cabin's window, and the
+// cabin around it. The ride copies the shaft's rows 68 to 393 as a band that
+// wraps (326 rows), so the shaft repeats every 326 rows; two repeats make the
+// picture, whose bottom edge then also continues into its top edge.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/assets/art/stage/stage_art.h"
+#include "tools/assets/art/stage/stage_paint.h"
+
+namespace assets::stage {
+
+namespace {
+
+constexpr int kShaftPeriod = 326;
+constexpr int kShaftWidth = 640;
+constexpr int kWindowLeft = 122, kWindowTop = 68, kWindowRight = 504, kWindowBottom = 394;
+
+// Runs draw at y, y - period and y + period so shapes crossing the tile's
+// top or bottom continue on the other side.
+template <class Draw>
+void WrappedRows(cairo_t* cr, Draw draw) {
+  for (int k = -1; k <= 1; ++k) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, k * kShaftPeriod);
+    draw();
+    cairo_restore(cr);
+  }
+}
+
+void DrawShaftTile(Canvas& tile) {
+  cairo_t* cr = tile.cr;
+  // Concrete back wall, lit in a pool around the middle and dark at the sides.
+  PaintPixels(tile, 0, 0, kShaftWidth, kShaftPeriod, [](int x, int y) {
+    const double side = std::abs(x - 313) / 260.0;
+    const double stain = SmoothNoise(x, y * 0.4, 18, 51) * 0.5 + SmoothNoise(x, y, 5, 52) * 0.3;
+    return Shade(Mix(0x5a5e66, 0x1c1e24, std::min(1.0, side * side)), 0.8 + stain * 0.4);
+  });
+  WrappedRows(cr, [&] {
+    // The landing door of a floor and the beam under it.
+    FillRect(cr, 250, 40, 130, 150, 0x24282e);
+    FillVerticalGradient(cr, 256, 46, 118, 144, 0x6a7078, 0x4a5058);
+    Line(cr, 315, 46, 315, 190, 1.5, 0x1a1c20);
+    FillRect(cr, 236, 190, 158, 10, 0x8a6a2a);
+    for (int x = 240; x < 394; x += 16) Line(cr, x, 190, x + 8, 200, 3, 0x1a1a1a, 0.8);
+    // Separator beams across the whole shaft, every half period.
+    FillVerticalGradient(cr, 0, 226, kShaftWidth, 18, 0x6a6e76, 0x2a2c32);
+    Line(cr, 0, 226.5, kShaftWidth, 226.5, 1, 0xa8acb4);
+    // A caged work lamp and its pool of light.
+    Glow(cr, 450, 110, 90, 0xffd890, 0.28);
+    FillRect(cr, 442, 104, 16, 10, 0xfff4d0);
+    Line(cr, 440, 102, 460, 102, 1.5, 0x2a2a2a);
+    Line(cr, 440, 116, 460, 116, 1.5, 0x2a2a2a);
+    // Painted floor marks on the wall.
+    SelectFont(cr, "DejaVu Sans", 14, true);
+    SetRgb(cr, 0xd8c8a0, 0.7);
+    DrawText(cr, "MC-7", 160, 70);
+  });
+  // Guide rails with their brackets, and the hoist cables, the full height.
+  for (int x : {150, 470}) {
+    FillRect(cr, x - 12, 0, 24, kShaftPeriod, 0x2a2c30);
+    VerticalPipe(cr, x - 5, 0, kShaftPeriod, 10, 0x9aa0a8);
+    for (int y = 20; y < kShaftPeriod; y += kShaftPeriod / 4) FillRect(cr, x - 16, y, 32, 8, 0x4a4e56);
+  }
+  for (int x = 300; x <= 330; x += 10) VerticalPipe(cr, x, 0, kShaftPeriod, 4, 0x3a3c40);
+  Grain(tile, 0, 0, kShaftWidth, kShaftPeriod, 0.08, 53);
+}
+
+zgf::Picture DrawShaft(const AssetContext& context) {
+  Canvas tile = NewCanvas(kShaftWidth, kShaftPeriod);
+  DrawShaftTile(tile);
+  Canvas shaft = NewCanvas(kShaftWidth, 2 * kShaftPeriod);
+  for (int k = 0; k < 2; ++k) {
+    cairo_set_source_surface(shaft.cr, tile.surface, 0, k * kShaftPeriod);
+    cairo_paint(shaft.cr);
+  }
+  zgf::Picture picture = SaveStagePicture(context, ".\\stn101\\eleb.stg", shaft, false);
+  FreeCanvas(shaft);
+  FreeCanvas(tile);
+  return picture;
+}
+
+// The cabin as a box in one-point perspective: the window wall at the back,
+// side walls, a lit ceiling and the floor; the window is left transparent.
+zgf::Picture DrawCabin(const AssetContext& context) {
+  constexpr int kWidth = 600, kHeight = 470;
+  constexpr double bl = 84, bt = 34, br = 540, bb = 436;  // the back wall
+  Canvas canvas = NewCanvas(kWidth, kHeight);
+  cairo_t* cr = canvas.cr;
+  PaintPixels(canvas, 0, 0, kWidth, kHeight, [](int x, int y) {
+    const double brushed = SmoothNoise(x * 6.0, y, 8, 61) * 0.6 + Noise01(x, y, 62) * 0.4;
+    return Shade(Mix(0x6a7284, 0x3a4050, y / 470.0), 0.9 + brushed * 0.15);
+  });
+  auto quad = [&](double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+                  double y3) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_line_to(cr, x3, y3);
+    cairo_close_path(cr);
+  };
+  // Side walls darker than the back, the ceiling's light panel, the floor.
+  quad(0, 0, bl, bt, bl, bb, 0, kHeight);
+  SetRgb(cr, 0x101420, 0.45);
+  cairo_fill(cr);
+  quad(kWidth, 0, br, bt, br, bb, kWidth, kHeight);
+  SetRgb(cr, 0x101420, 0.55);
+  cairo_fill(cr);
+  quad(0, 0, kWidth, 0, br, bt, bl, bt);
+  SetRgb(cr, 0x1a1e28);
+  cairo_fill(cr);
+  quad(60, 8, 540, 8, 500, 28, 100, 28);
+  SetRgb(cr, 0xf4f8ff);
+  cairo_fill(cr);
+  Glow(cr, 312, 36, 200, 0xc8dcff, 0.25);
+  quad(0, kHeight, kWidth, kHeight, br, bb, bl, bb);
+  SetRgb(cr, 0x22252c);
+  cairo_fill(cr);
+  for (int i = 1; i < 8; ++i) {
+    const double t = i / 8.0;
+    Line(cr, bl + (br - bl) * t, bb, kWidth * t, kHeight, 1, 0x3a3e48);
+  }
+  // Corner seams and panel joints.
+  Line(cr, 0, 0, bl, bt, 1.5, 0x0a0c12);
+  Line(cr, kWidth, 0, br, bt, 1.5, 0x0a0c12);
+  Line(cr, 0, kHeight, bl, bb, 1.5, 0x0a0c12);
+  Line(cr, kWidth, kHeight, br, bb, 1.5, 0x0a0c12);
+  Line(cr, bl, bt, bl, bb, 1.5, 0x0a0c12);
+  Line(cr, br, bt, br, bb, 1.5, 0x0a0c12);
+  Line(cr, 42, 17, 42, 453, 1, 0x1a1e28, 0.7);
+  Line(cr, 570, 14, 570, 456, 1, 0x1a1e28, 0.7);
+  // Handrails on the side walls.
+  for (int side = 0; side < 2; ++side) {
+    const double x0 = side ? kWidth - 6 : 6, x1 = side ? br + 6 : bl - 6;
+    Line(cr, x0, 352, x1, 334, 6, 0x202430);
+    Line(cr, x0, 350, x1, 332, 3, 0xd8e0f0);
+  }
+  // The window frame: a thick rounded chrome surround with bolts.
+  const double fl = kWindowLeft - 14, ft = kWindowTop - 14, fr = kWindowRight + 14,
+               fb = kWindowBottom + 14;
+  FillRect(cr, fl - 3, ft - 3, fr - fl + 6, fb - ft + 6, 0x0c0e14);
+  cairo_pattern_t* chrome = cairo_pattern_create_linear(0, ft, 0, fb);
+  cairo_pattern_add_color_stop_rgb(chrome, 0, 0.85, 0.88, 0.95);
+  cairo_pattern_add_color_stop_rgb(chrome, 0.5, 0.42, 0.45, 0.52);
+  cairo_pattern_add_color_stop_rgb(chrome, 1, 0.7, 0.73, 0.8);
+  cairo_set_source(cr, chrome);
+  cairo_rectangle(cr, fl, ft, fr - fl, fb - ft);
+  cairo_fill(cr);
+  cairo_pattern_destroy(chrome);
+  for (double x = fl + 7; x < fr; x += 48) {
+    Glow(cr, x, ft + 7, 3, 0x20242c, 1);
+    Glow(cr, x, fb - 7, 3, 0x20242c, 1);
+  }
+  // The floor display under the window, where the ride writes the floor number.
+  FillRect(cr, 262, 396, 100, 26, 0x06080c);
+  Line(cr, 262, 396, 362, 396, 1, 0x8a92a4);
+  Line(cr, 262, 422, 362, 422, 1, 0x8a92a4);
+  SelectFont(cr, "DejaVu Sans", 9, true);
+  SetRgb(cr, 0x9aa4bc);
+  DrawText(cr, "MAINTERM  EXPRESS  152 - B70", 232, 448);
+  Grain(canvas, 0, 0, kWidth, kHeight, 0.04, 63);
+  Vignette(canvas, 0, 0, kWidth, kHeight, 0.55);
+  // The window itself: transparent, with a dark inner lip.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_rectangle(cr, kWindowLeft, kWindowTop, kWindowRight - kWindowLeft, kWindowBottom - kWindowTop);
+  cairo_fill(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  const zgf::Picture cabin = SaveStagePicture(context, ".\\stn101\\ele.stg", canvas, true);
+  FreeCanvas(canvas);
+  return cabin;
+}
+
+}  // namespace
+
+void DrawElevatorRide(const AssetContext& context) {
+  const zgf::Picture shaft = DrawShaft(context);
+  const zgf::Picture cabin = DrawCabin(context);
+  // One frame of the ride, the shaft scrolled by 150 rows.
+  const int o = 150, w = kWindowRight - kWindowLeft;
+  const PreviewLayer layers[] = {
+      {&shaft, kWindowLeft, o + kWindowTop, w, kWindowBottom - kWindowTop - o, kWindowLeft, kWindowTop, false},
+      {&shaft, kWindowLeft, kWindowTop, w, o, kWindowLeft, kWindowBottom - o, false},
+      {&cabin, 0, 0, 600, 470, 0, 0, true}};
+  SavePreview("preview_ride", layers, 3);
+}
+
+}  // namespace assets::stage
