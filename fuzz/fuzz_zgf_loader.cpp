@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -35,7 +34,6 @@ FuzzSession& Session() {
     s->window = CreateMainWindow("FUZZ", "VIREOICON");
     InitDisplay(s->window);
     s->path = "/tmp/fuzz-zgf-" + std::to_string(getpid()) + ".zgf";
-    std::atexit([] { std::remove(Session().path.c_str()); });
     return s;
   }();
   return *session;
@@ -53,7 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The key mode comes from a byte the loader does not read.
   const uint8_t keyMode = size > 20 ? data[20] % 4 : 0;
   SurfaceHandle image;
-  if (LoadZgf(session.window, session.path, image, keyMode) == 1) {
+  const int loaded = LoadZgf(session.window, session.path, image, keyMode);
+  std::remove(session.path.c_str());  // the loader has closed it; leave no file behind
+  if (loaded == 1) {
     const Rect whole{0, 0, image->width, image->height};
     BltFast(display.backSurface, 0, 0, image, whole, DDBLTFAST_NOCOLORKEY);
     BltFast(display.backSurface, 0, 0, image, whole, DDBLTFAST_SRCCOLORKEY);
