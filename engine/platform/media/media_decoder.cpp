@@ -299,8 +299,18 @@ MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate,
 const MediaInfo& DecoderInfo(const MediaDecoder& decoder) { return decoder.info; }
 
 void DecodeAhead(MediaDecoder& d, int64_t nowMs, int64_t soundLeadMs) {
+  // Pictures already overtaken by a later due one are never shown: drop
+  // them, so a stalled caller catches up without holding more.
+  while (d.pictures.size() >= 2 && d.pictures[1]->pts <= nowMs) {
+    av_frame_free(&d.pictures.front());
+    d.pictures.pop_front();
+  }
   int barren = 0;
   while (!d.demuxEnded && barren < kMaxBarrenPackets) {
+    while (d.pictures.size() >= kMaxQueuedPictures && d.pictures[1]->pts <= nowMs) {
+      av_frame_free(&d.pictures.front());
+      d.pictures.pop_front();
+    }
     const bool wantPicture =
         !d.videoEnded && (d.pictures.empty() || d.pictures.back()->pts <= nowMs) &&
         d.pictures.size() < kMaxQueuedPictures;

@@ -178,6 +178,7 @@ struct Encoder {
     const int srcStride[1] = {spec.width * 4};
     sws_scale(converter, src, srcStride, 0, spec.height, picture->data, picture->linesize);
     picture->pts = index;
+    picture->quality = video->global_quality;  // the fixed quantizer, frame by frame
     return Send(video, videoStream, picture);
   }
 
