@@ -1,0 +1,192 @@
+// The game's effect calls on the classic back end, heard through the
+// headless mixer.
+#include "engine/audio/classic/effect_slots.h"
+#include "engine/audio/sound.h"
+#include "tests/audio/audio_fixture.h"
+
+namespace {
+
+using audio_testing::AudioTest;
+using audio_testing::Chunk;
+using audio_testing::FormatChunkBytes;
+using audio_testing::PcmWave;
+using audio_testing::RiffBytes;
+
+// 8-bit 0xC0 is +16384 in the mixer; an 11025 Hz byte lasts 4 device frames.
+constexpr int16_t kLevel = 16384;
+
+class EffectsTest : public AudioTest {
+ protected:
+  void TearDown() override {
+    ShutdownSound(window);
+    AudioTest::TearDown();
+  }
+  void Effect(const std::string& name, size_t bytes) {
+    WriteTempFile(name, PcmWave(11025, 8, 1, std::vector<uint8_t>(bytes, 0xC0)));
+  }
+  // Device frames in [from, to) at exactly `level`.
+  size_t FramesAt(uint64_t from, uint64_t to, int16_t level) const {
+    size_t n = 0;
+    for (uint64_t i = from; i < to; ++i) n += Left(i) == level;
+    return n;
+  }
+};
+
+TEST_F(EffectsTest, EffectSoundsFromTheMomentItIsPlayedAndOnlyOnce) {
+  Effect("shot.sfx", 1000);  // 4000 device frames
+  InitSound(window);
+  const EffectHandle shot = LoadEffect(window, ".\\shot.sfx");
+  ASSERT_EQ(shot, 0);
+  Advance(100000);
+  const uint64_t start = NowFrame();
+  PlayEffect(window, shot);
+  Advance(20000);
+  PlayEffect(window, shot);  // still sounding: no restart, no second voice
+  Advance(200000);
+  EXPECT_EQ(Left(start - 1), 0);
+  EXPECT_EQ(FramesAt(start, start + 4000, kLevel), 4000u);
+  EXPECT_EQ(Left(start + 4000), 0);
+  EXPECT_EQ(FramesAt(start, NowFrame(), 0), NowFrame() - start - 4000);
+  // Once finished it starts again from its beginning.
+  const uint64_t again = NowFrame();
+  PlayEffect(window, shot);
+  Advance(100000);
+  EXPECT_EQ(FramesAt(again, again + 4000, kLevel), 4000u);
+}
+
+TEST_F(EffectsTest, TheTableHolds256EffectsAndRefusesThe257th) {
+  InitSound(window);
+  for (int i = 0; i < 257; ++i) Effect("e" + std::to_string(i) + ".snd", 8);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(LoadEffect(window, ("e" + std::to_string(i) + ".snd").c_str()), i);
+  EXPECT_EQ(LoadEffect(window, "e256.snd"), kNoEffect);
+  const uint64_t start = NowFrame();
+  PlayEffect(window, kNoEffect);  // silent
+  Advance(10000);
+  EXPECT_EQ(FramesAt(start, NowFrame(), 0), NowFrame() - start);
+  const uint64_t last = NowFrame();
+  PlayEffect(window, 255);
+  Advance(10000);
+  EXPECT_EQ(FramesAt(last, NowFrame(), kLevel), 32u);
+}
+
+TEST_F(EffectsTest, ScreensEnteredAgainReuseTheirSlots) {
+  Effect("cursormv.snd", 40);
+  Effect("selected.snd", 40);
+  Effect("warning.snd", 40);
+  Effect("new.snd", 40);
+  InitSound(window);
+  // A thousand trips between the top menu and the options menu.
+  for (int trip = 0; trip < 1000; ++trip) {
+    ASSERT_EQ(LoadEffect(window, "selected.snd"), 0);
+    ASSERT_EQ(LoadEffect(window, "cursormv.snd"), 1);
+    ASSERT_EQ(LoadEffect(window, "warning.snd"), 2);
+  }
+  EXPECT_EQ(LoadEffect(window, "new.snd"), 3);
+  const uint64_t start = NowFrame();
+  PlayEffect(window, 1);
+  Advance(10000);
+  EXPECT_EQ(FramesAt(start, NowFrame(), kLevel), 160u);
+}
+
+TEST_F(EffectsTest, VolumeLevelAppliesAndAFreshLoadStartsAtFullVolume) {
+  Effect("warning.snd", 40);
+  InitSound(window);
+  const EffectHandle warning = LoadEffect(window, "warning.snd");
+  struct Case {
+    int32_t level, hundredthsDb;
+  };
+  for (const Case& c : {Case{400, 0}, Case{300, -1000}, Case{0, -4000}, Case{-5, -4000}, Case{999, 0}}) {
+    SetEffectVolume(warning, c.level);
+    EXPECT_EQ(platform::SoundBufferVolume(effects.effectSlots[warning].buffer), c.hundredthsDb) << c.level;
+  }
+  ASSERT_EQ(LoadEffect(window, "warning.snd"), warning);
+  EXPECT_EQ(platform::SoundBufferVolume(effects.effectSlots[warning].buffer), 0);
+}
+
+TEST_F(EffectsTest, FilesOfOtherPcmLayoutsPlayTheirBytesAsEffectSamples) {
+  struct Case {
+    const char* name;
+    uint32_t rate;
+    uint16_t bits, channels;
+  };
+  InitSound(window);
+  for (const Case& c : {Case{"s16.snd", 44100, 16, 2}, Case{"m16.snd", 22050, 16, 1},
+                        Case{"st8.snd", 8000, 8, 2}}) {
+    WriteTempFile(c.name, PcmWave(c.rate, c.bits, c.channels, std::vector<uint8_t>(100, 0xC0)));
+    const EffectHandle e = LoadEffect(window, c.name);
+    ASSERT_NE(e, kNoEffect) << c.name;
+    EXPECT_EQ(effects.effectSlots[e].sampleRate, static_cast<int32_t>(c.rate));  // recorded only
+    EXPECT_EQ(effects.effectSlots[e].dataBytes, 100);
+    const uint64_t start = NowFrame();
+    PlayEffect(window, e);
+    Advance(20000);
+    EXPECT_EQ(FramesAt(start, NowFrame(), kLevel), 400u) << c.name;  // 100 bytes at 11025 Hz
+  }
+}
+
+TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {
+  const std::vector<uint8_t> data(16, 0xC0);
+  const std::vector<uint8_t> pcm = FormatChunkBytes(1, 1, 11025, 8);
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"plain.snd", PcmWave(11025, 8, 1, data), true},
+      {"list-first.snd", RiffBytes({{"LIST", {'I', 'N', 'F', 'O'}}, {"fmt ", pcm}, {"data", data}}), true},
+      {"fmt-18.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 1, 11025, 8, 18)}, {"data", data}}), true},
+      {"adpcm.snd", RiffBytes({{"fmt ", FormatChunkBytes(2, 1, 11025, 4, 20)}, {"data", data}}), false},
+      {"float.snd", RiffBytes({{"fmt ", FormatChunkBytes(3, 1, 11025, 32)}, {"data", data}}), false},
+      {"no-fmt.snd", RiffBytes({{"data", data}}), false},
+      {"no-data.snd", RiffBytes({{"fmt ", pcm}}), false},
+      {"data-first.snd", RiffBytes({{"data", data}, {"fmt ", pcm}}), false},
+      {"not-wave.snd", RiffBytes({{"fmt ", pcm}, {"data", data}}, "AVI "), false},
+      {"short-fmt.snd", RiffBytes({{"fmt ", std::vector<uint8_t>(pcm.begin(), pcm.begin() + 10)}}), false},
+      {"data-past-end.snd", RiffBytes({{"fmt ", pcm}, {"data", data, 0x7FFFFFFF}}), false},
+      {"empty.snd", {}, false},
+  };
+  InitSound(window);
+  for (const Case& c : cases) {
+    WriteTempFile(c.name, c.bytes);
+    EXPECT_EQ(LoadEffect(window, c.name) != kNoEffect, c.loads) << c.name;
+  }
+  EXPECT_EQ(LoadEffect(window, "missing.snd"), kNoEffect);
+  // Refusals take no slot: the next load gets the next index.
+  EXPECT_EQ(LoadEffect(window, "late.snd"), kNoEffect);
+  Effect("late.snd", 4);
+  EXPECT_EQ(LoadEffect(window, "late.snd"), 3);
+}
+
+TEST_F(EffectsTest, FlightWavLoopsFromStartUpUntilShutdown) {
+  WriteTempFile("FLIGHT.WAV", PcmWave(11025, 8, 1, std::vector<uint8_t>(100, 0xC0)));
+  const uint64_t start = NowFrame();
+  InitSound(window);
+  EXPECT_EQ(effects.startupSound, 0);
+  Advance(500000);
+  EXPECT_EQ(FramesAt(start, NowFrame(), kLevel), NowFrame() - start);
+  ShutdownSound(window);
+  EXPECT_EQ(effects.startupSound, kNoEffect);
+  EXPECT_FALSE(platform::AudioDeviceAudible());
+}
+
+TEST_F(EffectsTest, WithoutFlightWavStartUpSucceedsAndNothingLoops) {
+  Effect("a.snd", 4);
+  const uint64_t start = NowFrame();
+  InitSound(window);
+  EXPECT_EQ(effects.startupSound, kNoEffect);
+  Advance(100000);
+  EXPECT_EQ(FramesAt(start, NowFrame(), 0), NowFrame() - start);
+  EXPECT_EQ(LoadEffect(window, "a.snd"), 0);
+}
+
+TEST_F(EffectsTest, CallsBeforeStartUpDoNothing) {
+  Effect("a.snd", 4);
+  EXPECT_EQ(LoadEffect(window, "a.snd"), kNoEffect);
+  PlayEffect(window, 0);
+  SetEffectVolume(0, 100);
+  PlayEffect(window, 300);
+  EXPECT_FALSE(platform::AudioDeviceAudible());
+}
+
+}  // namespace
