@@ -1,0 +1,78 @@
+// The contact sheet is written even when pictures are missing or broken, and
+// stays within its width.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/content/picture_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PngSize {
+  bool ok = false;
+  unsigned width = 0, height = 0;
+};
+
+PngSize ReadPngSize(const fs::path& path) {
+  PngSize size;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return size;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (!setjmp(png_jmpbuf(png))) {
+    png_init_io(png, file);
+    png_read_info(png, info);
+    size = {true, png_get_image_width(png, info), png_get_image_height(png, info)};
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return size;
+}
+
+int RunGallery(const fs::path& dataDir) {
+  const std::string command = std::string(TARVOLA_BUILD_DIR) + "/tools/assets/tarvola-assets '" +
+                              dataDir.string() + "' gallery";
+  return std::system(command.c_str());
+}
+
+fs::path FreshDir(const char* name) {
+  const fs::path dir = fs::temp_directory_path() / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(Gallery, WrittenWithEveryPictureMissing) {
+  const fs::path dir = FreshDir("tarvola-gallery-empty");
+  ASSERT_EQ(RunGallery(dir), 0);
+  const PngSize size = ReadPngSize(dir / "gallery.png");
+  ASSERT_TRUE(size.ok);
+  EXPECT_LE(size.width, 4000u);
+  EXPECT_GT(size.height, 0u);
+}
+
+TEST(Gallery, BrokenPictureFilesAreShownAsMissing) {
+  const fs::path dir = FreshDir("tarvola-gallery-broken");
+  // Truncated, wrong signature, and a header promising more pixels than follow.
+  const std::string contents[] = {"ZG", std::string(60, 'x'),
+                                  std::string("ZGF") + std::string(50, '\xff')};
+  int i = 0;
+  for (const PictureFile& file : AllPictureFiles()) {
+    std::string relative = file.name + 2;  // drop ".\"
+    for (char& c : relative)
+      if (c == '\\') c = '/';
+    fs::create_directories((dir / relative).parent_path());
+    std::ofstream(dir / relative, std::ios::binary) << contents[i++ % 3];
+  }
+  ASSERT_EQ(RunGallery(dir), 0);
+  EXPECT_TRUE(ReadPngSize(dir / "gallery.png").ok);
+}
+
+}  // namespace
