@@ -1,0 +1,82 @@
+// Feeds arbitrary bytes to the RIFF reader (walking every chunk it finds)
+// and to the game's effect and music loaders, then plays what loaded.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/audio/sound.h"
+#include "engine/display/window.h"
+#include "engine/platform/audio_device.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/riff/riff_file.h"
+
+namespace {
+
+// Refused music shows a box each time: keep it off stderr.
+struct QuietBackend : platform::HeadlessBackend {
+  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
+};
+
+struct FuzzSession {
+  std::unique_ptr<QuietBackend> backend = std::make_unique<QuietBackend>();
+  WindowHandle window = nullptr;
+  std::string path;
+};
+
+FuzzSession& Session() {
+  static FuzzSession* session = [] {
+    auto* s = new FuzzSession;
+    platform::StartWith(s->backend.get(), platform::RunOptions{});
+    s->window = CreateMainWindow("FUZZ", "VIREOICON");
+    s->path = "/tmp/fuzz-riff-" + std::to_string(getpid()) + ".wav";
+    return s;
+  }();
+  return *session;
+}
+
+// Descends into every chunk below `parent`, lists included, reading a little
+// of each, as deep as the file nests.
+void Walk(platform::RiffFile* file, const platform::RiffChunk* parent, int depth) {
+  for (int count = 0; count < 64; ++count) {
+    platform::RiffChunk chunk;
+    if (platform::RiffDescend(file, chunk, parent, 0) != 0) return;
+    uint8_t bytes[32];
+    platform::RiffRead(file, bytes, sizeof bytes);
+    if ((chunk.ckid == platform::FourCc("RIFF") || chunk.ckid == platform::FourCc("LIST")) && depth < 8) {
+      platform::RiffSeek(file, chunk.dataOffset + 4, SEEK_SET);
+      Walk(file, &chunk, depth + 1);
+    }
+    if (platform::RiffAscend(file, chunk) != 0) return;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzSession& s = Session();
+  FILE* out = std::fopen(s.path.c_str(), "wb");
+  if (!out) return 0;
+  std::fwrite(data, 1, size, out);
+  std::fclose(out);
+
+  if (platform::RiffFile* file = platform::RiffOpen(s.path, platform::RiffMode::kRead)) {
+    Walk(file, nullptr, 0);
+    platform::RiffClose(file);
+  }
+
+  InitSound(s.window);
+  const EffectHandle effect = LoadEffect(s.window, s.path.c_str());
+  PlayEffect(s.window, effect);
+  SetEffectVolume(effect, 200);
+  LoadMusic(s.path.c_str());
+  PlayMusic();
+  s.backend->clock.microseconds += 20000;  // mix 20 ms of whatever loaded
+  platform::CatchUpAudio();
+  StopMusic();
+  ShutdownSound(s.window);
+  return 0;
+}
