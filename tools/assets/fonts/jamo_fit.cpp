@@ -98,7 +98,9 @@ void RunFit(Fit& fit, const std::vector<FullGlyph>& syllables, int rounds) {
   StartFromCommonInk(fit, syllables);
   std::vector<Votes> votes(fit.glyphs.size());
   for (int round = 0; round < rounds; ++round)
-    for (int part = 0; part < 3; ++part) Revote(fit, part, syllables, votes);
+    // Vowels first: ink that a vowel set shares with its consonants (set 0
+    // serves only ㄱ and ㅋ) then goes to the consonant, where it belongs.
+    for (int part : {1, 0, 2}) Revote(fit, part, syllables, votes);
 }
 
 int PartOfFileGlyph(int id) { return id < kFirstMedialGlyph ? 0 : id < kFirstFinalGlyph ? 1 : 2; }
