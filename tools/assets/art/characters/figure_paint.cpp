@@ -17,6 +17,21 @@ const Pt kLight = Normalised({0.55, -0.85});
 
 }  // namespace
 
+Pt SolveJoint(Pt root, Pt tip, double upper, double lower, double bendSide) {
+  const Pt d = tip - root;
+  const double dist = std::clamp(Length(d), 1e-3, upper + lower - 1e-3);
+  // Law of cosines for the angle at the root.
+  const double cosA = std::clamp((upper * upper + dist * dist - lower * lower) / (2 * upper * dist),
+                                 -1.0, 1.0);
+  const double a = std::acos(cosA);
+  const Pt u = Normalised(d);
+  // Rotate u by -a or +a; a leg (pointing down) bent forward turns toward +x.
+  const double s = bendSide > 0 ? -1.0 : 1.0;
+  const double ca = std::cos(a), sa = std::sin(a) * s;
+  const Pt r{u.x * ca - u.y * sa, u.x * sa + u.y * ca};
+  return root + r * upper;
+}
+
 uint32_t MixRgb(uint32_t a, uint32_t b, double t) {
   auto channel = [&](int shift) {
     const double ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;

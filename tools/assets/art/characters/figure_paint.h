@@ -27,6 +27,10 @@ inline Pt Lerp(Pt a, Pt b, double t) { return a + (b - a) * t; }
 // Unit vector at angle a (radians) from straight down, turning toward +x.
 inline Pt FromDown(double a) { return {std::sin(a), std::cos(a)}; }
 
+// Two-bone solve: the middle joint of a limb from root to tip, bent toward
+// bendSide (+1: a leg's knee forward, -1: an arm's elbow down and back).
+Pt SolveJoint(Pt root, Pt tip, double upper, double lower, double bendSide);
+
 // The colours of one material: lit side, body, shaded side, outline.
 struct Tone {
   uint32_t light, base, dark, line;

@@ -7,6 +7,7 @@
 namespace assets::hero {
 
 using figure::Pt;
+using figure::SolveJoint;
 
 struct Leg {
   Pt hip, knee, ankle;
@@ -47,8 +48,5 @@ HeroPose CrouchPose(double ground);
 HeroPose FireStandPose(double ground, Pt muzzle);
 HeroPose FireCrouchPose(double ground, Pt muzzle);
 
-// Two-bone solve: the middle joint for a limb from root to tip, bent toward
-// bendSide (+1 forward/down as the limb needs, -1 the other way).
-Pt SolveJoint(Pt root, Pt tip, double upper, double lower, double bendSide);
 
 }  // namespace assets::hero
