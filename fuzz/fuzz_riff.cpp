@@ -68,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::RiffClose(file);
   }
 
+  s.backend->clock.microseconds = 0;  // each run mixes from time 0 afresh
   InitSound(s.window);
   const EffectHandle effect = LoadEffect(s.window, s.path.c_str());
   PlayEffect(s.window, effect);
