@@ -31,7 +31,7 @@ uint32_t GratingColour(int x, int y) {
   const double depth = (y - kFloorTop) / double(480 - kFloorTop);
   const double u = 2600.0 / (y - 200.0);  // distance into the floor
   const double slat = u - std::floor(u);
-  const double bar = std::fmod(x + (y - kFloorTop) * kSlant + 6400, 80.0);
+  const double bar = std::fmod(x + (y - kFloorTop) * kSlant + 6440, 80.0);
   uint32_t c = slat < 0.45 ? Mix(0x6a7a6c, 0x4a584c, depth) : Mix(0x10160f, 0x1c241c, slat);
   if (bar < 5) c = Mix(0x7a8a7c, 0x3a463c, depth);
   if (std::fmod(std::floor(u), 6.0) == 0 && slat < 0.6) c = Mix(0x8a9a8c, 0x505e52, depth);
@@ -72,7 +72,7 @@ void DrawPipesAndColumns(cairo_t* cr) {
   // A hazard band along the wall's foot.
   FillRect(cr, 0, kFloorTop - 14, 640, 14, 0x24282a);
   Wrapped(cr, 640, [&] {
-    for (int x = 0; x < 640; x += 20) {
+    for (int x = 5; x < 645; x += 20) {
       cairo_move_to(cr, x, kFloorTop);
       cairo_line_to(cr, x + 10, kFloorTop);
       cairo_line_to(cr, x + 20, kFloorTop - 14);
@@ -87,7 +87,7 @@ void DrawPipesAndColumns(cairo_t* cr) {
 void DrawCeiling(cairo_t* cr) {
   FillVerticalGradient(cr, 0, 0, 640, kCeiling, 0x10140f, 0x262e28);
   Wrapped(cr, 640, [&] {
-    for (int x = 0; x < 640; x += 64) Line(cr, x, 0, x + kCeiling * kSlant, kCeiling, 3, 0x384238);
+    for (int x = 32; x < 672; x += 64) Line(cr, x, 0, x + kCeiling * kSlant, kCeiling, 3, 0x384238);
   });
   HorizontalPipe(cr, 0, 640, 30, 10, 0x4a564a);
 }

@@ -50,7 +50,7 @@ void DrawFloorJoints(cairo_t* cr) {
     Line(cr, 0, y + 1, 640, y + 1, 1, 0x7a9ac8, 0.25);
   }
   Wrapped(cr, 640, [&] {
-    for (int x = 0; x < 640; x += 80) {
+    for (int x = 40; x < 680; x += 80) {
       Line(cr, x, kFloorTop, x - (480 - kFloorTop) * kSlant, 480, 1, 0x0c1222, 0.5);
       Line(cr, x + 1, kFloorTop, x + 1 - (480 - kFloorTop) * kSlant, 480, 1, 0x7a9ac8, 0.2);
     }
@@ -59,7 +59,7 @@ void DrawFloorJoints(cairo_t* cr) {
 
 void DrawCeiling(cairo_t* cr) {
   Wrapped(cr, 640, [&] {
-    for (int x = 0; x < 640; x += 80) {
+    for (int x = 40; x < 680; x += 80) {
       Line(cr, x, 0, x + 58 * kSlant, 58, 1, 0x060a14, 0.6);
       // A recessed light panel between each pair of joints.
       const double lx = x + 40 + 22 * kSlant;

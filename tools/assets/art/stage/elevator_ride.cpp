@@ -1,7 +1,7 @@
 // The elevator ride: the shaft seen through the cabin's window, and the
 // cabin around it. The ride copies the shaft's rows 68 to 393 as a band that
-// wraps (326 rows), so the shaft repeats every 326 rows; two repeats make the
-// picture, whose bottom edge then also continues into its top edge.
+// wraps (326 rows), so the shaft is drawn as a tile of 326 rows repeated
+// down the 480-row picture.
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kShaftPeriod = 326;
 constexpr int kShaftWidth = 640;
+constexpr int kShaftHeight = 480;
 constexpr int kWindowLeft = 122, kWindowTop = 68, kWindowRight = 504, kWindowBottom = 394;
 
 // Runs draw at y, y - period and y + period so shapes crossing the tile's
@@ -33,28 +34,30 @@ void DrawShaftTile(Canvas& tile) {
   // Concrete back wall, lit in a pool around the middle and dark at the sides.
   PaintPixels(tile, 0, 0, kShaftWidth, kShaftPeriod, [](int x, int y) {
     const double side = std::abs(x - 313) / 260.0;
-    const double stain = SmoothNoise(x, y * 0.4, 18, 51) * 0.5 + SmoothNoise(x, y, 5, 52) * 0.3;
+    // Noise that repeats with the tile's rows.
+    const double stain = SmoothNoise(y, x * 2.5, 45, 51, kShaftPeriod) * 0.5 +
+                         SmoothNoise(y, x, 5, 52, kShaftPeriod) * 0.1;
     return Shade(Mix(0x5a5e66, 0x1c1e24, std::min(1.0, side * side)), 0.8 + stain * 0.4);
   });
   WrappedRows(cr, [&] {
-    // The landing door of a floor and the beam under it.
-    FillRect(cr, 250, 40, 130, 150, 0x24282e);
-    FillVerticalGradient(cr, 256, 46, 118, 144, 0x6a7078, 0x4a5058);
-    Line(cr, 315, 46, 315, 190, 1.5, 0x1a1c20);
-    FillRect(cr, 236, 190, 158, 10, 0x8a6a2a);
-    for (int x = 240; x < 394; x += 16) Line(cr, x, 190, x + 8, 200, 3, 0x1a1a1a, 0.8);
-    // Separator beams across the whole shaft, every half period.
-    FillVerticalGradient(cr, 0, 226, kShaftWidth, 18, 0x6a6e76, 0x2a2c32);
-    Line(cr, 0, 226.5, kShaftWidth, 226.5, 1, 0xa8acb4);
+    // A separator beam across the whole shaft.
+    FillVerticalGradient(cr, 0, 20, kShaftWidth, 18, 0x6a6e76, 0x2a2c32);
+    Line(cr, 0, 20.5, kShaftWidth, 20.5, 1, 0xa8acb4);
     // A caged work lamp and its pool of light.
-    Glow(cr, 450, 110, 90, 0xffd890, 0.28);
-    FillRect(cr, 442, 104, 16, 10, 0xfff4d0);
-    Line(cr, 440, 102, 460, 102, 1.5, 0x2a2a2a);
-    Line(cr, 440, 116, 460, 116, 1.5, 0x2a2a2a);
+    Glow(cr, 400, 95, 70, 0xffd890, 0.3);
+    FillRect(cr, 392, 89, 16, 10, 0xfff4d0);
+    Line(cr, 390, 87, 410, 87, 1.5, 0x2a2a2a);
+    Line(cr, 390, 101, 410, 101, 1.5, 0x2a2a2a);
     // Painted floor marks on the wall.
     SelectFont(cr, "DejaVu Sans", 14, true);
     SetRgb(cr, 0xd8c8a0, 0.7);
-    DrawText(cr, "MC-7", 160, 70);
+    DrawText(cr, "MC-7", 196, 110);
+    // The landing door of a floor and its hazard-striped sill.
+    FillRect(cr, 250, 200, 130, 116, 0x24282e);
+    FillVerticalGradient(cr, 256, 206, 118, 108, 0x6a7078, 0x4a5058);
+    Line(cr, 315, 206, 315, 314, 1.5, 0x1a1c20);
+    FillRect(cr, 236, 314, 158, 9, 0x8a6a2a);
+    for (int x = 240; x < 394; x += 16) Line(cr, x, 314, x + 8, 323, 3, 0x1a1a1a, 0.8);
   });
   // Guide rails with their brackets, and the hoist cables, the full height.
   for (int x : {150, 470}) {
@@ -63,17 +66,31 @@ void DrawShaftTile(Canvas& tile) {
     for (int y = 20; y < kShaftPeriod; y += kShaftPeriod / 4) FillRect(cr, x - 16, y, 32, 8, 0x4a4e56);
   }
   for (int x = 300; x <= 330; x += 10) VerticalPipe(cr, x, 0, kShaftPeriod, 4, 0x3a3c40);
-  Grain(tile, 0, 0, kShaftWidth, kShaftPeriod, 0.08, 53);
+  Grain(tile, 0, 0, kShaftWidth, kShaftPeriod, 0.05, 53);
 }
 
 zgf::Picture DrawShaft(const AssetContext& context) {
   Canvas tile = NewCanvas(kShaftWidth, kShaftPeriod);
   DrawShaftTile(tile);
-  Canvas shaft = NewCanvas(kShaftWidth, 2 * kShaftPeriod);
-  for (int k = 0; k < 2; ++k) {
-    cairo_set_source_surface(shaft.cr, tile.surface, 0, k * kShaftPeriod);
-    cairo_paint(shaft.cr);
-  }
+  // Rows 68 to 393, which the ride shows, hold one whole repeat of the tile.
+  // The rows outside them are never shown; they fade from the tile's
+  // continuation below into its lead-in above, so that the picture's bottom
+  // edge also runs on into its top edge.
+  Canvas shaft = NewCanvas(kShaftWidth, kShaftHeight);
+  cairo_surface_flush(tile.surface);
+  const auto* tileData = cairo_image_surface_get_data(tile.surface);
+  const int tileStride = cairo_image_surface_get_stride(tile.surface);
+  auto tileRow = [&](int t) {
+    t = ((t % kShaftPeriod) + kShaftPeriod) % kShaftPeriod;
+    return reinterpret_cast<const uint32_t*>(tileData + static_cast<size_t>(t) * tileStride);
+  };
+  constexpr int kHidden = kShaftHeight - kShaftPeriod;  // 154 rows: 394..479, then 0..67
+  PaintPixels(shaft, 0, 0, kShaftWidth, kShaftHeight, [&](int x, int y) -> uint32_t {
+    if (y >= kWindowTop && y < kWindowBottom) return tileRow(y - kWindowTop)[x];
+    const int j = y >= kWindowBottom ? y - kWindowBottom : y + kShaftHeight - kWindowBottom;
+    const double w = (j + 0.5) / kHidden;
+    return Mix(tileRow(j)[x] & 0xFFFFFF, tileRow(j - kHidden)[x] & 0xFFFFFF, w * w * (3 - 2 * w));
+  });
   zgf::Picture picture = SaveStagePicture(context, ".\\stn101\\eleb.stg", shaft, false);
   FreeCanvas(shaft);
   FreeCanvas(tile);

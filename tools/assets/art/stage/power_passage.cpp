@@ -17,9 +17,9 @@ constexpr double kSlant = 0.45;
 
 uint32_t TunnelColour(int x, int y) {
   // Dark ribbed tunnel wall: ribs every 80 pixels, warm light from the conduits.
-  const double rib = std::fmod(x + 6400.0, 80.0);
+  const double rib = std::fmod(x + 6440.0, 80.0);  // no rib on the pieces' edges
   const double ribShade = rib < 10 ? 1.5 - rib * 0.05 : 0.85;
-  const double n = SmoothNoise(x, y, 14, 81, 640) * 0.5 + Noise01(x, y, 82) * 0.2;
+  const double n = SmoothNoise(x, y, 16, 81, 640) * 0.5 + Noise01(x, y, 82) * 0.2;
   const uint32_t c = Mix(0x14100e, 0x2a2018, std::clamp(y / 380.0, 0.0, 1.0));
   return Shade(c, ribShade * (0.8 + n * 0.5));
 }

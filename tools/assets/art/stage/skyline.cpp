@@ -32,7 +32,8 @@ uint32_t SkyColour(int x, int y) {
   const double cloud = std::clamp((n - 0.52) * 3.5, 0.0, 1.0) * band;
   c = Mix(c, Mix(0x5a3a70, 0xf08a7a, std::clamp((y - 90) / 110.0, 0.0, 1.0)), cloud * 0.8);
   // The setting sun's haze.
-  const double dx = x - 430, dy = y - kHorizon;
+  double dx = std::fmod(x - 430 + 960.0, 640.0) - 320;  // wraps with the band
+  const double dy = y - kHorizon;
   const double sun = std::exp(-(dx * dx / 9000.0 + dy * dy / 2500.0));
   return Mix(c, 0xffd890, sun * 0.8);
 }
@@ -51,8 +52,12 @@ void DrawTowers(cairo_t* cr, const Skyline& line) {
   const double slotWidth = static_cast<double>(kWidth) / line.slots;
   for (int i = 0; i < line.slots; ++i) {
     const uint32_t h = Hash32(line.seed * 977u + i);
-    const double w = slotWidth * (0.7 + (h & 0xFF) / 255.0 * 0.8);
-    const double x = i * slotWidth + ((h >> 8) & 0x1F) / 31.0 * slotWidth * 0.3;
+    // Keep the towers' sides off the band's edge, where it meets itself.
+    double x = i * slotWidth + ((h >> 8) & 0x1F) / 31.0 * slotWidth * 0.3;
+    double w = slotWidth * (0.7 + (h & 0xFF) / 255.0 * 0.8);
+    auto nearEdge = [](double e) { const double m = std::fmod(e + kWidth, kWidth); return m < 4 || m > kWidth - 4; };
+    if (nearEdge(x)) x += 8;
+    if (nearEdge(x + w)) w += 8;
     const double top = line.topMin + ((h >> 13) & 0xFF) / 255.0 * (line.topMax - line.topMin);
     Wrapped(cr, kWidth, [&] {
       // Lit face and a darker side towards the viewer's left.
@@ -76,6 +81,9 @@ void DrawTowers(cairo_t* cr, const Skyline& line) {
       const int step = line.windowStep;
       for (double wy = top + 5; wy < kHeight - 2; wy += step) {
         for (double wx = x + 5; wx < x + w - 4; wx += step) {
+          // No window edge on the band's own seam.
+          const double m = std::fmod(wx + 2 * kWidth, kWidth);
+          if (m > kWidth - step || m < 1) continue;
           const uint32_t k = Hash32(h ^ static_cast<uint32_t>(wx * 131 + wy * 7919));
           if ((k & 0xFFFF) / 65535.0 > line.litWindows) continue;
           const uint32_t colour = (k >> 16) & 1 ? 0xffd48a : 0xfff2c0;

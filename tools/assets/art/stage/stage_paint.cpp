@@ -44,11 +44,14 @@ void ScalePixels(Canvas& canvas, int x0, int y0, int x1, int y1, Factor factor) 
 
 }  // namespace
 
-double SmoothNoise(double x, double y, double cell, uint32_t seed, int periodX) {
-  const double gx = x / cell, gy = y / cell;
+double SmoothNoise(double x, double y, double cell, uint32_t seed, double periodX) {
+  // With a period the lattice spacing along x is adjusted so that a whole
+  // number of cells fills it.
+  const int cells = periodX > 0 ? std::max(1, static_cast<int>(std::lround(periodX / cell))) : 0;
+  const double cellX = cells ? periodX / cells : cell;
+  const double gx = x / cellX, gy = y / cell;
   const int ix = static_cast<int>(std::floor(gx)), iy = static_cast<int>(std::floor(gy));
   const double fx = Fade(gx - ix), fy = Fade(gy - iy);
-  const int cells = periodX > 0 ? std::max(1, static_cast<int>(periodX / cell)) : 0;
   auto lattice = [&](int cx, int cy) {
     if (cells) cx = ((cx % cells) + cells) % cells;
     return Noise01(cx, cy, seed);

@@ -10,8 +10,8 @@
 namespace assets::stage {
 
 // Smooth value noise 0..1 on a lattice of `cell` pixels; wraps every
-// `periodX` pixels (a multiple of cell, 0 = no wrap) so scrolling bands tile.
-double SmoothNoise(double x, double y, double cell, uint32_t seed, int periodX = 0);
+// `periodX` pixels (0 = no wrap) so scrolling bands tile.
+double SmoothNoise(double x, double y, double cell, uint32_t seed, double periodX = 0);
 
 // Multiplies the colour of every pixel in the box by 1 + amount * (n - 0.5),
 // n a per-pixel noise: the grain of stone, metal and paint.
