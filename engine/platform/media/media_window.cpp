@@ -67,6 +67,12 @@ MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint
   mediaWindows.windows.push_back(std::move(owned));
 
   OpenAudioDevice();  // the sound system may not have started yet
+  // Windows close before the sound device does at the end of the run.
+  static bool closeAtFinish = false;
+  if (!closeAtFinish) {
+    closeAtFinish = true;
+    AtFinish([] { DestroyAllMediaWindows(); });
+  }
   const uint32_t rate = AudioDeviceRate() ? AudioDeviceRate() : 44100;
   std::string error;
   window.decoder = OpenMediaDecoder(path, rate, error);

@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes to the media window as a clip file: it is opened,
+// placed, played for a few hundred virtual milliseconds with the display
+// refreshed, stopped and closed.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/display/display.h"
+#include "engine/platform/audio_device.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/media/media_window.h"
+#include "engine/platform/platform.h"
+
+namespace {
+
+// Refusals are expected by the thousand: keep them off stderr.
+struct QuietBackend : platform::HeadlessBackend {
+  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
+};
+
+struct FuzzSession {
+  std::unique_ptr<QuietBackend> backend = std::make_unique<QuietBackend>();
+  WindowHandle window = nullptr;
+  std::string path;
+};
+
+FuzzSession& Session() {
+  static FuzzSession* session = [] {
+    auto* s = new FuzzSession;
+    platform::StartWith(s->backend.get(), platform::RunOptions{});
+    ResetDisplayState();
+    s->window = CreateMainWindow("FUZZ", "VIREOICON");
+    InitDisplay(s->window);
+    s->path = "/tmp/fuzz-media-" + std::to_string(getpid()) + ".act";
+    return s;
+  }();
+  return *session;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzSession& session = Session();
+  std::FILE* file = std::fopen(session.path.c_str(), "wb");
+  if (!file) return 0;
+  if (size) std::fwrite(data, 1, size, file);
+  std::fclose(file);
+
+  platform::MediaWindow* clip = platform::MciWndCreate(session.path, "fuzz.act", 0x807A);
+  // The rectangle comes from bytes the demuxers rarely look at (the tail).
+  const int width = size > 2 ? 1 + data[size - 1] * 3 : 640;
+  const int height = size > 2 ? 1 + data[size - 2] * 2 : 360;
+  platform::MoveMediaWindow(clip, -20, 60, width, height, false);
+  platform::SendMediaMessage(clip, platform::MCI_PLAY, 0, 0);
+  for (int pass = 0; pass < 300; ++pass) {
+    platform::TimeGetTime();  // one virtual millisecond
+    platform::PumpEvents();
+  }
+  platform::SendMediaMessage(clip, platform::MCI_STOP, 0, 0);
+  platform::SendMediaMessage(clip, platform::MCI_CLOSE, 0, 0);
+  platform::DestroyAllMediaWindows();
+  std::remove(session.path.c_str());
+  return 0;
+}
