@@ -80,7 +80,10 @@ bool OpenAudioDevice() {
   }
   if (!mixer.finisherAdded) {
     mixer.finisherAdded = true;
-    AtFinish([] { CloseAudioDevice(); });
+    AtFinish([] {
+      mixer.finisherAdded = false;  // the finishers are spent after a finish
+      CloseAudioDevice();
+    });
   }
   return AudioDeviceAudible();
 }
