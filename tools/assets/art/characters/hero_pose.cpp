@@ -178,8 +178,8 @@ HeroPose CrouchPose(double ground) {
   Leg far;
   far.hip = pose.pelvis + Pt{-1.5, 0};
   far.knee = {pose.pelvis.x + 4, ground - 4};
-  far.ankle = {far.knee.x - 24, ground - 7};
-  far.footPitch = 1.25;
+  far.ankle = {far.knee.x - 23, ground - 11};
+  far.footPitch = 1.2;
   pose.farLeg = far;
   // Pistol held ready, pointing forward and down over the knee.
   pose.nearArm = ReachArm(NearShoulder(pose), pose.neck + Pt{16, 24});
@@ -195,7 +195,7 @@ HeroPose FireStandPose(double ground, Pt muzzle) {
   pose.ground = ground;
   // Feet apart, the body upright and a little back, the arms straight out
   // to the pistol held up at eye level.
-  pose.pelvis = {31, ground - 59.5};
+  pose.pelvis = {33.5, ground - 59.5};
   PlaceTorso(pose, -0.03, 36.5);
   pose.head = pose.head + Pt{1.5, 0.5};
   pose.nearLeg = PlaceLeg(pose.pelvis + Pt{1.5, 0}, {12, 0, 0}, ground);

@@ -1,0 +1,1 @@
+target_link_libraries(test_character_art PRIVATE vireo_platform zgf_writer)
