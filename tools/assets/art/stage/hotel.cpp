@@ -15,9 +15,12 @@ namespace {
 // Cream marble with soft grey-gold veins.
 uint32_t Marble(double u, double v, uint32_t seed, uint32_t base) {
   const double turbulence = SmoothNoise(u, v, 40, seed) * 0.6 + SmoothNoise(u, v, 13, seed + 1) * 0.4;
-  const double vein = std::pow(1 - std::abs(std::sin((u * 0.6 + v * 0.9) * 0.03 + turbulence * 7)), 14);
-  const uint32_t c = Shade(base, 0.9 + turbulence * 0.2);
-  return Mix(c, 0x8a7050, vein * 0.55);
+  // Veins run diagonally and wander with the turbulence; a fainter second set crosses them.
+  const double vein = std::pow(1 - std::abs(std::sin((u * 0.6 + v * 0.8) * 0.045 + turbulence * 3.2)), 22);
+  const double fine = std::pow(1 - std::abs(std::sin((u * 0.9 - v * 0.4) * 0.11 + turbulence * 5)), 40);
+  const double cloud = SmoothNoise(u, v, 90, seed + 2);
+  const uint32_t c = Shade(Mix(base, Shade(base, 0.86), cloud), 0.94 + turbulence * 0.12);
+  return Mix(Mix(c, 0x8a7050, vein * 0.5), 0xfff8ec, fine * 0.35);
 }
 
 // Floor: marble squares of two tones, a warm sheen under the lamps.
@@ -98,6 +101,35 @@ void DrawRunner(Canvas& canvas, const RoomBox& room, double nearDepth, double fa
   });
 }
 
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+// A padded cushion: rounded, lit from above, with a soft shadow under it.
+void Cushion(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb) {
+  SetRgb(cr, 0x000000, 0.25);
+  RoundedRect(cr, x + 2, y + 4, w, h, 6);
+  cairo_fill(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+  auto stop = [&](double at, double f) {
+    const uint32_t s = Shade(rgb, f);
+    cairo_pattern_add_color_stop_rgb(p, at, ((s >> 16) & 0xFF) / 255.0, ((s >> 8) & 0xFF) / 255.0,
+                                     (s & 0xFF) / 255.0);
+  };
+  stop(0, 1.35);
+  stop(0.25, 1.0);
+  stop(1, 0.55);
+  cairo_set_source(cr, p);
+  RoundedRect(cr, x, y, w, h, 6);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void DrawLobby(const AssetContext& context) {
   const RoomBox room{320, 230, 50, 96, 590, 352};
   Canvas canvas = NewCanvas(640, 480);
@@ -164,7 +196,7 @@ void DrawLobby(const AssetContext& context) {
     Glow(cr, lx, ly - 4, 14, 0xffe0a0, 0.8);
   }
   Glow(cr, 320, 56, 120, 0xffd080, 0.25);
-  DrawRunner(canvas, room, 0.26, 0.16);
+  DrawRunner(canvas, room, 0.49, 0.34);  // y 415 to 469, under the hero's feet
   DrawPlant(cr, 32, 400, 44, 1);
   DrawPlant(cr, 610, 410, 50, 2);
   DrawPlant(cr, 172, 352, 26, 3);
@@ -208,12 +240,26 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
     return 0;
   });
   Line(cr, room.backLeft, 190, room.backRight, 190, 4, 0xd0a040);
+  Line(cr, room.backLeft, room.backTop + 2, room.backRight, room.backTop + 2, 4, 0xd0a040);
+  Glow(cr, 320, 24, 160, 0xffd080, 0.25);
+  cairo_save(cr);
+  cairo_translate(cr, 320, 26);
+  cairo_scale(cr, 1, 0.25);
+  Glow(cr, 0, 0, 60, 0xfff0c0, 0.9);
+  cairo_restore(cr);
   // A tall window with the night city, a painting, a sofa, lamps and plants.
   FillRect(cr, 96, 88, 96, 190, 0x3a2414);
   FillVerticalGradient(cr, 102, 94, 84, 178, 0x0a1030, 0x2a2a5a);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 24; ++i) {
     const uint32_t h = Hash32(i + 500);
-    FillRect(cr, 102 + h % 84, 150 + (h >> 8) % 120, 2, 2, 0xffd890, 0.8);
+    FillRect(cr, 102 + h % 84, 96 + (h >> 8) % 90, 1, 1, 0xe0e8ff, 0.8);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const uint32_t h = Hash32(i + 700);
+    const double bx = 102 + i * 10, top = 200 + h % 50;
+    FillRect(cr, bx, top, 10, 272 - top, i & 1 ? 0x141830 : 0x1c2040);
+    for (double wy = top + 4; wy < 268; wy += 6)
+      if ((Hash32(static_cast<uint32_t>(wy) + h) & 3) == 0) FillRect(cr, bx + 3, wy, 3, 2, 0xffd890);
   }
   Line(cr, 144, 94, 144, 272, 3, 0x3a2414);
   Line(cr, 102, 180, 186, 180, 3, 0x3a2414);
@@ -221,19 +267,25 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
   FillVerticalGradient(cr, 276, 102, 118, 68, 0x6a4a6a, 0xd88a50);
   FillRect(cr, 276, 146, 118, 24, 0x3a3050);
   // The sofa against the panelling.
-  FillVerticalGradient(cr, 250, 226, 200, 40, 0x8a1a22, 0x5a0e14);
-  FillVerticalGradient(cr, 240, 256, 220, 34, 0xa02430, 0x6a1018);
-  FillRect(cr, 236, 236, 22, 56, 0x7a141c);
-  FillRect(cr, 442, 236, 22, 56, 0x7a141c);
-  for (double x = 270; x < 440; x += 60) Line(cr, x, 258, x, 288, 1, 0x4a0a10, 0.8);
+  FillRect(cr, 252, 288, 6, 8, 0x3a2014);
+  FillRect(cr, 442, 288, 6, 8, 0x3a2014);
+  Cushion(cr, 250, 222, 200, 44, 0x8a1a22);
+  for (double x = 270; x < 440; x += 32) Glow(cr, x + 8, 240, 2.5, 0x3a060a, 0.9);
+  for (int i = 0; i < 3; ++i) Cushion(cr, 258 + i * 62, 254, 60, 34, 0x9a2029);
+  Cushion(cr, 234, 236, 24, 56, 0x7a141c);
+  Cushion(cr, 442, 236, 24, 56, 0x7a141c);
   DrawGoldLamp(cr, 212, 200, 12);
   FillRect(cr, 209, 218, 6, 76, 0xb08a30);
   DrawGoldLamp(cr, 500, 200, 12);
   FillRect(cr, 497, 218, 6, 76, 0xb08a30);
   Glow(cr, 356, 250, 200, 0xffc070, 0.15);
   // An armchair near the right wall.
-  FillVerticalGradient(cr, 508, 300, 86, 80, 0x9a1e28, 0x5a0e14);
-  FillVerticalGradient(cr, 500, 340, 102, 50, 0xaa2630, 0x6a1018);
+  FillRect(cr, 506, 384, 8, 12, 0x3a2014);
+  FillRect(cr, 590, 384, 8, 12, 0x3a2014);
+  Cushion(cr, 510, 290, 84, 64, 0x8a1a22);
+  Cushion(cr, 506, 340, 92, 44, 0x9a2029);
+  Cushion(cr, 496, 318, 22, 66, 0x7a141c);
+  Cushion(cr, 586, 318, 22, 66, 0x7a141c);
   DrawPlant(cr, 604, 330, 30, 5);
   DrawPlant(cr, 40, 470, 54, 6);
   // The archway back to the lobby on the left wall.
@@ -242,8 +294,14 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
   cairo_line_to(cr, 44, 296);
   cairo_line_to(cr, 14, 330);
   cairo_close_path(cr);
-  SetRgb(cr, 0xf0c080);
+  cairo_pattern_t* arch = cairo_pattern_create_linear(14, 0, 44, 0);
+  cairo_pattern_add_color_stop_rgb(arch, 0, 1.0, 0.85, 0.55);
+  cairo_pattern_add_color_stop_rgb(arch, 1, 0.75, 0.5, 0.3);
+  cairo_set_source(cr, arch);
   cairo_fill(cr);
+  cairo_pattern_destroy(arch);
+  Line(cr, 44, 132, 44, 296, 3, 0xd0a040);
+  Line(cr, 14, 150, 44, 132, 3, 0xd0a040);
   // The wallet's shadow on the marble, where pocket1 is drawn (420, 348).
   Glow(cr, 430, 352, 14, 0x302010, 0.35);
   Grain(canvas, 0, 0, 640, 480, 0.04, 121);
@@ -276,14 +334,6 @@ zgf::Picture DrawWalletPiece(const AssetContext& context) {
   return piece;
 }
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 // The find, close up: the wallet on the lounge's marble, lamp light from the
 // upper left, dark towards the bottom where the found line is written.

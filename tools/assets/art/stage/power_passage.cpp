@@ -115,11 +115,21 @@ void DrawDoorFromB70(cairo_t* cr) {
 void DrawHallGate(cairo_t* cr) {
   // The gate stands open; cold cyan and violet light of the system's hall spills out.
   FillRect(cr, 470, 60, 170, kFloorTop - 60, 0x0a0810);
-  FillHorizontalGradient(cr, 490, 80, 150, kFloorTop - 80, 0x3a2a6a, 0x50e0ff);
-  Glow(cr, 600, 240, 180, 0x70d0ff, 0.35);
-  Glow(cr, 560, 200, 120, 0xb070ff, 0.3);
+  FillVerticalGradient(cr, 490, 80, 150, kFloorTop - 80, 0x1a1440, 0x3a2a70);
+  Glow(cr, 590, 230, 150, 0xb070ff, 0.45);
+  // The hall beyond: machine racks with cyan light strips, and its glowing floor.
+  for (int i = 0; i < 5; ++i) {
+    const double x = 500 + i * 30, top = 110 + (i & 1) * 14;
+    FillHorizontalGradient(cr, x, top, 20, kFloorTop - 40 - top, 0x2a2450, 0x141230);
+    Line(cr, x + 19, top, x + 19, kFloorTop - 40, 1.5, 0x50e8ff, 0.9);
+    for (double y = top + 12; y < kFloorTop - 50; y += 22) FillRect(cr, x + 6, y, 6, 2, i & 1 ? 0x70ffb0 : 0xc090ff);
+  }
+  FillVerticalGradient(cr, 490, kFloorTop - 40, 150, 40, 0x2a2050, 0x6a50a0);
+  for (int i = 0; i < 6; ++i) Line(cr, 560, kFloorTop - 40, 490 + i * 40, kFloorTop, 1, 0x50e8ff, 0.6);
+  Glow(cr, 600, 240, 180, 0x70d0ff, 0.25);
   FillHorizontalGradient(cr, 470, 60, 22, kFloorTop - 60, 0x4a4048, 0x1a1418);
-  FillRect(cr, 470, 60, 170, 20, 0x2a2228);
+  FillRect(cr, 470, 36, 170, 44, 0x2a2228);
+  Line(cr, 470, 37, 640, 37, 1, 0x6a5a60);
   SelectFont(cr, "DejaVu Sans", 12, true);
   SetRgb(cr, 0xd0c0ff);
   DrawText(cr, "MACROFRAME  I", 520, 75);

@@ -25,7 +25,7 @@ struct Neon {
 
 constexpr Neon kSigns[] = {
     {40, 150, "NOODLE", 0xff4a8a, 20}, {214, 112, "24H", 0x50e8ff, 26},
-    {330, 176, "CYBER CAFE", 0xffd040, 16}, {470, 128, "BAR", 0xff5040, 24}};
+    {330, 176, "CYBER CAFE", 0xffd040, 16}, {396, 118, "BAR", 0xff5040, 22}};
 
 void DrawStreetBackdrop(cairo_t* cr) {
   // Night sky and the tower blocks across the street.
@@ -155,11 +155,12 @@ void DrawNearPavement(Canvas& canvas) {
   SetRgb(cr, 0xf8d878);
   DrawText(cr, "OKLAS", 500, 118);
   // A taxi-stop sign post.
-  FillRect(cr, 262, 300, 5, 124, 0x5a5a66);
-  FillRect(cr, 242, 276, 46, 28, 0xf0c020);
+  FillHorizontalGradient(cr, 574, 300, 6, 140, 0x8a8a96, 0x3a3a46);
+  FillRect(cr, 554, 276, 46, 28, 0xf0c020);
+  Line(cr, 554, 277, 600, 277, 1, 0xfff0a0);
   SelectFont(cr, "DejaVu Sans", 12, true);
   SetRgb(cr, 0x1a1a1a);
-  DrawText(cr, "TAXI", 249, 295);
+  DrawText(cr, "TAXI", 561, 295);
 }
 
 // The near-future taxi, side view, facing right: a low wedge in taxi yellow
