@@ -220,6 +220,34 @@ void DrawBase(cairo_t* cr, bool wrecked) {
   LightBar(cr, {20, 300}, {175, 300}, kViolet, kVioletCore, 3.0, wrecked ? 0.25 : 1.0);
 }
 
+// A ragged hole in the armour: dark inside with fire glowing at its bottom,
+// its torn edge lit by the heat.
+void TornHole(cairo_t* cr, Pt centre, double radius, uint32_t seed) {
+  constexpr int kPoints = 13;
+  cairo_new_path(cr);
+  for (int k = 0; k < kPoints; ++k) {
+    const double a = 2 * M_PI * k / kPoints;
+    const double r = radius * (0.55 + 0.5 * (Hash32(seed + k) % 1000) / 1000.0);
+    const Pt p{centre.x + std::cos(a) * r, centre.y + std::sin(a) * r * 0.85};
+    if (k == 0) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
+  }
+  cairo_close_path(cr);
+  cairo_pattern_t* fire =
+      cairo_pattern_create_radial(centre.x, centre.y + radius * 0.5, 1, centre.x, centre.y, radius);
+  cairo_pattern_add_color_stop_rgb(fire, 0, 1.0, 0.75, 0.25);
+  cairo_pattern_add_color_stop_rgb(fire, 0.45, 0.75, 0.22, 0.05);
+  cairo_pattern_add_color_stop_rgb(fire, 1, 0.06, 0.02, 0.02);
+  cairo_set_source(cr, fire);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(fire);
+  SetRgb(cr, 0x0A0606);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, 0xFF9A40, 0.85);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
 // Tears, burns and sparks over the finished machine; pieces broken away
 // are cleared back to the transparent background.
 void DrawDamage(cairo_t* cr) {
@@ -232,7 +260,8 @@ void DrawDamage(cairo_t* cr) {
   cairo_restore(cr);
   // Hot edges where metal tore.
   cairo_new_path(cr);
-  cairo_move_to(cr, 161, 86);
+  cairo_move_to(cr, 195, 70);
+  cairo_line_to(cr, 161, 86);
   cairo_line_to(cr, 150, 58);
   cairo_line_to(cr, 138, 44);
   cairo_line_to(cr, 128, 26);
@@ -254,20 +283,14 @@ void DrawDamage(cairo_t* cr) {
     cairo_fill(cr);
     cairo_pattern_destroy(burn);
   }
-  // Torn panels showing fire inside.
-  for (auto hole : {std::initializer_list<Pt>{{62, 104}, {80, 98}, {88, 114}, {76, 124}, {60, 118}},
-                    std::initializer_list<Pt>{{118, 188}, {138, 182}, {146, 200}, {128, 210}, {116, 202}},
-                    std::initializer_list<Pt>{{72, 236}, {92, 242}, {86, 262}, {68, 256}}}) {
-    Polygon(cr, hole);
-    cairo_pattern_t* fire = cairo_pattern_create_linear(0, hole.begin()->y, 0, hole.begin()->y + 24);
-    cairo_pattern_add_color_stop_rgb(fire, 0, 0.10, 0.03, 0.02);
-    cairo_pattern_add_color_stop_rgb(fire, 1, 0.95, 0.40, 0.08);
-    cairo_set_source(cr, fire);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fire);
-    SetRgb(cr, 0xFFB050);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+  // Torn panels showing fire inside, with bent metal lips.
+  struct Hole {
+    Pt centre;
+    double radius;
+  };
+  for (const Hole& hole : {Hole{{72, 112}, 13}, Hole{{130, 196}, 12}, Hole{{80, 250}, 10},
+                           Hole{{118, 76}, 8}}) {
+    TornHole(cr, hole.centre, hole.radius, static_cast<uint32_t>(hole.centre.x * 7 + hole.centre.y));
   }
   // Sparks spitting from the wounds.
   for (int k = 0; k < 26; ++k) {
