@@ -1,8 +1,9 @@
 // Reading clips back: pictures at their times, sound, and refusal of files
 // that are not clips.
+#include "engine/platform/media/media_decoder.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/media/media_decoder.h"
 #include "tests/media/test_clip.h"
 #include "tests/support/headless_fixture.h"
 

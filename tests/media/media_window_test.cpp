@@ -1,6 +1,8 @@
 // The media window headless: the opening's four calls, the page rule of
 // PlayMediaWindow, stop and close, the box for a missing file, and the clip
 // drawn into the presented frames while the game waits.
+#include "engine/media/media_window.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 
 #include "engine/display/drawing.h"
 #include "engine/input/waits.h"
-#include "engine/media/media_window.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/trace.h"
@@ -103,10 +104,9 @@ TEST_F(MediaWindowTest, PlayStartsWhileTheFirstPageShows) {
     uint64_t framesAdded;  // by PlayMediaWindow itself
     const char* params;
   };
-  for (const Case c : {Case{0, 0, "\"wParam\":200,\"lParam\":100"},
-                       Case{1, 1, "\"wParam\":0,\"lParam\":0"},
-                       Case{2, 0, "\"wParam\":200,\"lParam\":100"},
-                       Case{3, 1, "\"wParam\":0,\"lParam\":0"}}) {
+  for (const Case c :
+       {Case{0, 0, "\"wParam\":200,\"lParam\":100"}, Case{1, 1, "\"wParam\":0,\"lParam\":0"},
+        Case{2, 0, "\"wParam\":200,\"lParam\":100"}, Case{3, 1, "\"wParam\":0,\"lParam\":0"}}) {
     display.pageToggle = 1;
     for (int i = 0; i < c.flipsBefore; ++i) FlipScreen();
     MediaWindowHandle clip = CreateMediaWindow(window, nullptr, ".\\clip.act");
@@ -152,7 +152,8 @@ TEST_P(MediaWindowSequence, StopHaltsInPlaceAndCloseEndsTheDevice) {
                 static_cast<double>(s.positionMs), 25.0);
     EXPECT_EQ(Shown(150, 100) != kGamePicture, s.pictureShown);
     if (s.pictureShown && s.mode != MediaMode::kNoDevice) {
-      const int frame = static_cast<int>(std::min<int64_t>(platform::MediaWindowPositionMs(clip), 999) / 100);
+      const int frame =
+          static_cast<int>(std::min<int64_t>(platform::MediaWindowPositionMs(clip), 999) / 100);
       EXPECT_TRUE(Near565(Shown(150, 100), FrameColour(frame))) << frame;
     }
   }
@@ -161,33 +162,32 @@ TEST_P(MediaWindowSequence, StopHaltsInPlaceAndCloseEndsTheDevice) {
 // The clip is 1 s long.
 INSTANTIATE_TEST_SUITE_P(
     Semantics, MediaWindowSequence,
-    ::testing::Values(
-        Sequence{"PlayStop",
-                 {{Step::kPlay, MediaMode::kPlaying, 300, true},
-                  {Step::kStop, MediaMode::kStopped, 300, true}}},
-        Sequence{"StopThenPlayGoesOn",
-                 {{Step::kPlay, MediaMode::kPlaying, 300, true},
-                  {Step::kStop, MediaMode::kStopped, 300, true},
-                  {Step::kPlay, MediaMode::kPlaying, 600, true}}},
-        Sequence{"PlayToTheEndStopsByItself",
-                 {{Step::kPlay, MediaMode::kPlaying, 300, true},
-                  {Step::kPlay, MediaMode::kPlaying, 600, true},
-                  {Step::kPlay, MediaMode::kPlaying, 900, true},
-                  {Step::kPlay, MediaMode::kStopped, 1000, true}}},
-        Sequence{"CloseRemovesThePicture",
-                 {{Step::kPlay, MediaMode::kPlaying, 300, true},
-                  {Step::kStop, MediaMode::kStopped, 300, true},
-                  {Step::kClose, MediaMode::kNoDevice, 0, false},
-                  {Step::kPlay, MediaMode::kNoDevice, 0, false}}},
-        Sequence{"CloseWhilePlaying",
-                 {{Step::kPlay, MediaMode::kPlaying, 300, true},
-                  {Step::kClose, MediaMode::kNoDevice, 0, false},
-                  {Step::kStop, MediaMode::kNoDevice, 0, false},
-                  {Step::kClose, MediaMode::kNoDevice, 0, false}}},
-        // Before it is placed the window stands at (0, 0) in the clip's size.
-        Sequence{"StopBeforePlayChangesNothing",
-                 {{Step::kStop, MediaMode::kStopped, 0, false},
-                  {Step::kPlay, MediaMode::kPlaying, 300, true}}}),
+    ::testing::Values(Sequence{"PlayStop",
+                               {{Step::kPlay, MediaMode::kPlaying, 300, true},
+                                {Step::kStop, MediaMode::kStopped, 300, true}}},
+                      Sequence{"StopThenPlayGoesOn",
+                               {{Step::kPlay, MediaMode::kPlaying, 300, true},
+                                {Step::kStop, MediaMode::kStopped, 300, true},
+                                {Step::kPlay, MediaMode::kPlaying, 600, true}}},
+                      Sequence{"PlayToTheEndStopsByItself",
+                               {{Step::kPlay, MediaMode::kPlaying, 300, true},
+                                {Step::kPlay, MediaMode::kPlaying, 600, true},
+                                {Step::kPlay, MediaMode::kPlaying, 900, true},
+                                {Step::kPlay, MediaMode::kStopped, 1000, true}}},
+                      Sequence{"CloseRemovesThePicture",
+                               {{Step::kPlay, MediaMode::kPlaying, 300, true},
+                                {Step::kStop, MediaMode::kStopped, 300, true},
+                                {Step::kClose, MediaMode::kNoDevice, 0, false},
+                                {Step::kPlay, MediaMode::kNoDevice, 0, false}}},
+                      Sequence{"CloseWhilePlaying",
+                               {{Step::kPlay, MediaMode::kPlaying, 300, true},
+                                {Step::kClose, MediaMode::kNoDevice, 0, false},
+                                {Step::kStop, MediaMode::kNoDevice, 0, false},
+                                {Step::kClose, MediaMode::kNoDevice, 0, false}}},
+                      // Before it is placed the window stands at (0, 0) in the clip's size.
+                      Sequence{"StopBeforePlayChangesNothing",
+                               {{Step::kStop, MediaMode::kStopped, 0, false},
+                                {Step::kPlay, MediaMode::kPlaying, 300, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MediaWindowTest, MissingFileIsReportedAndTheWaitStillRuns) {
@@ -214,6 +214,59 @@ TEST_F(MediaWindowTest, MissingFileIsReportedAndTheWaitStillRuns) {
   EXPECT_NE(events[3].find("\"op\":\"close\""), std::string::npos);
 }
 
+// A RIFF WAVE file of 8-bit mono PCM: a square wave of `seconds`.
+std::vector<uint8_t> SquareWaveFile(double seconds) {
+  const uint32_t rate = 11025, count = static_cast<uint32_t>(seconds * rate);
+  std::vector<uint8_t> b;
+  auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto put16 = [&](uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+  };
+  tag("RIFF");
+  put32(36 + count);
+  tag("WAVE");
+  tag("fmt ");
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate);
+  put16(1);
+  put16(8);
+  tag("data");
+  put32(count);
+  for (uint32_t i = 0; i < count; ++i) b.push_back((i / 25) % 2 ? 0xE0 : 0x20);
+  return b;
+}
+
+TEST_F(MediaWindowTest, MusicFileInAOnePixelWindowIsSoundOnly) {
+  platform::KeepMixedAudio(true);
+  WriteTempFile("prologue.bgm", SquareWaveFile(2.0));
+  MediaWindowHandle music = CreateMediaWindow(window, nullptr, ".\\prologue.bgm");
+  EXPECT_TRUE(Boxes().empty());
+  CaptureFrames();
+  PlayMediaWindow(music, 0, 0, 1, 1);
+  const uint64_t before = platform::FrameCount();
+  WaitFixed(500000);
+  // Nothing to show: the wait presents nothing and the corner keeps the game's pixel.
+  EXPECT_EQ(platform::FrameCount(), before);
+  platform::RefreshDisplay();
+  EXPECT_EQ(Shown(0, 0), kGamePicture);
+  platform::CatchUpAudio();
+  int peak = 0;
+  for (int16_t v : platform::MixedAudio()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 8000);
+  StopMediaWindow(music);
+  CloseMediaWindow(music);
+  EXPECT_EQ(platform::MediaWindowMode(music), MediaMode::kNoDevice);
+}
+
 TEST_F(MediaWindowTest, EmptyHandleDoesNothing) {
   PlayMediaWindow(nullptr, 0, 0, 640, 480);
   StopMediaWindow(nullptr);
@@ -231,7 +284,8 @@ TEST_F(MediaWindowTest, SoundGoesIntoTheMixerAndStopsWithTheClip) {
   ASSERT_FALSE(mixed.empty());
   auto peakOf = [](const std::vector<int16_t>& s, size_t from, size_t to) {
     int peak = 0;
-    for (size_t i = from; i < std::min(to, s.size()); ++i) peak = std::max(peak, std::abs(int(s[i])));
+    for (size_t i = from; i < std::min(to, s.size()); ++i)
+      peak = std::max(peak, std::abs(int(s[i])));
     return peak;
   };
   const size_t perMs = platform::AudioDeviceRate() * 2 / 1000;

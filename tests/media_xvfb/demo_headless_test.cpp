@@ -28,14 +28,15 @@ const uint8_t* At(const std::vector<uint8_t>& rgb, int x, int y) {
 
 TEST(MediaDemoHeadless, SnapshotsDuringTheWaitShowTheClipInItsBand) {
   const std::string dir = (std::filesystem::temp_directory_path() /
-                           ("tarvola-media-demo-" + std::to_string(::getpid()))).string();
+                           ("tarvola-media-demo-" + std::to_string(::getpid())))
+                              .string();
   std::filesystem::create_directories(dir);
   const std::string trace = dir + "/trace.json";
   int exitCode = -1;
-  scenario::RunCapture({kDemo, "--headless", "--data", TARVOLA_DATA_DIR, "--trace", trace,
-                        "--snap", "2,150,300", "--snap-dir", dir, ".\\stn001\\opening.act", "0",
-                        "60", "640", "360", "6000000"},
-                       {}, exitCode);
+  scenario::RunCapture(
+      {kDemo, "--headless", "--data", TARVOLA_DATA_DIR, "--trace", trace, "--snap", "2,150,300",
+       "--snap-dir", dir, ".\\stn001\\opening.act", "0", "60", "640", "360", "6000000"},
+      {}, exitCode);
   EXPECT_EQ(exitCode, 0);
   const std::string log = scenario::ReadWholeFile(trace);
   // Two flips of the demo's own picture, then the wait shows 6 s at 60 Hz.

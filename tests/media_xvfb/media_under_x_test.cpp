@@ -77,11 +77,11 @@ class MediaUnderX : public ::testing::Test {
 
 TEST_F(MediaUnderX, OpeningClipPlaysInItsBandOverTheGamesPicture) {
   const std::string trace = dir + "/trace.json", output = dir + "/output.txt";
-  demo = scenario::Spawn({kDemo, "--data", TARVOLA_DATA_DIR, "--trace", trace,
-                          ".\\stn001\\opening.act", "0", "60", "640", "360", "8000000"},
-                         {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""},
-                          {"SDL_AUDIODRIVER", "dummy"}},
-                         output);
+  demo = scenario::Spawn(
+      {kDemo, "--data", TARVOLA_DATA_DIR, "--trace", trace, ".\\stn001\\opening.act", "0", "60",
+       "640", "360", "8000000"},
+      {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}},
+      output);
   ASSERT_GT(demo.pid, 0);
   ASSERT_FALSE(scenario::WaitForWindow(session, "Media Window Demo", 10000).empty())
       << "no window; the demo said: " << scenario::ReadWholeFile(output);
@@ -102,11 +102,12 @@ TEST_F(MediaUnderX, OpeningClipPlaysInItsBandOverTheGamesPicture) {
           std::vector<uint16_t> rgb565(640 * 480);
           for (int i = 0; i < 640 * 480; ++i) {
             const uint8_t* p = &shot.rgb[i * 3];
-            rgb565[i] = static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
+            rgb565[i] =
+                static_cast<uint16_t>(((p[0] >> 3) << 11) | ((p[1] >> 2) << 5) | (p[2] >> 3));
           }
-          platform::WriteRgb565Png(std::string(keep) + "/media-under-x-" +
-                                       std::to_string(looks.size()) + ".png",
-                                   rgb565.data(), 640, 480, 640, error);
+          platform::WriteRgb565Png(
+              std::string(keep) + "/media-under-x-" + std::to_string(looks.size()) + ".png",
+              rgb565.data(), 640, 480, 640, error);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         continue;

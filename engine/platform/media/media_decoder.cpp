@@ -108,8 +108,8 @@ bool OpenVideo(MediaDecoder& d, std::string& error) {
   const AVStream* stream = d.format->streams[index];
   const AVCodecParameters* par = stream->codecpar;
   if (!VideoSizeAcceptable(par->width, par->height)) {
-    error = "its picture size " + std::to_string(par->width) + " x " +
-            std::to_string(par->height) + " is out of range";
+    error = "its picture size " + std::to_string(par->width) + " x " + std::to_string(par->height) +
+            " is out of range";
     return false;
   }
   if (stream->time_base.num <= 0 || stream->time_base.den <= 0) {
@@ -146,9 +146,9 @@ bool OpenAudio(MediaDecoder& d, std::string& error) {
     error = "out of memory";
     return false;
   }
-  int rc = swr_alloc_set_opts2(&d.resampler, &stereo, AV_SAMPLE_FMT_S16,
-                               static_cast<int>(d.outputRate), &input, d.audio->sample_fmt,
-                               d.audio->sample_rate, 0, nullptr);
+  int rc =
+      swr_alloc_set_opts2(&d.resampler, &stereo, AV_SAMPLE_FMT_S16, static_cast<int>(d.outputRate),
+                          &input, d.audio->sample_fmt, d.audio->sample_rate, 0, nullptr);
   // Mono sound goes to both sides at its full level, as a mono clip is heard.
   if (rc >= 0 && input.nb_channels == 1) {
     const double toBothSides[2] = {1.0, 1.0};
@@ -263,8 +263,7 @@ int64_t SoundMs(const MediaDecoder& d) {
 
 }  // namespace
 
-MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate,
-                                 std::string& error) {
+MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate, std::string& error) {
   av_log_set_level(AV_LOG_QUIET);
   MediaDecoderPtr d(new MediaDecoder);
   d->outputRate = outputRate >= 8000 && outputRate <= 192000 ? outputRate : 44100;
@@ -311,9 +310,9 @@ void DecodeAhead(MediaDecoder& d, int64_t nowMs, int64_t soundLeadMs) {
       av_frame_free(&d.pictures.front());
       d.pictures.pop_front();
     }
-    const bool wantPicture =
-        !d.videoEnded && (d.pictures.empty() || d.pictures.back()->pts <= nowMs) &&
-        d.pictures.size() < kMaxQueuedPictures;
+    const bool wantPicture = !d.videoEnded &&
+                             (d.pictures.empty() || d.pictures.back()->pts <= nowMs) &&
+                             d.pictures.size() < kMaxQueuedPictures;
     const int64_t pendingSoundMs =
         static_cast<int64_t>(d.sound.size() / 2) * 1000 / static_cast<int64_t>(d.outputRate);
     const bool wantSound =

@@ -31,8 +31,7 @@ struct MediaInfo {
 
 // Opens the file (its format found from its content). Sound, if any, comes
 // out at outputRate Hz. Null, with a reason, when there is nothing playable.
-MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate,
-                                 std::string& error);
+MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate, std::string& error);
 const MediaInfo& DecoderInfo(const MediaDecoder& decoder);
 
 // Reads on until a picture later than nowMs is decoded (or the file's

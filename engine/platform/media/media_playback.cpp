@@ -26,8 +26,7 @@ void AdvanceMediaWindow(MediaWindow& window) {
     DecodeAhead(decoder, now, 0);  // the picture at the standing position only
   }
   const int width = RectWidth(window.rect), height = RectHeight(window.rect);
-  if (DecoderInfo(decoder).hasVideo &&
-      TakePicture(decoder, now, width, height, window.picture)) {
+  if (DecoderInfo(decoder).hasVideo && TakePicture(decoder, now, width, height, window.picture)) {
     window.pictureWidth = width;
     window.pictureHeight = height;
   }

@@ -45,20 +45,21 @@ void FeedWindowSound(MediaWindow& window) {
   // Only the unheard tail can ever be needed again.
   const size_t keep = lead / 2 * 2;
   if (window.recentSound.size() > keep) {
-    window.recentSound.erase(
-        window.recentSound.begin(),
-        window.recentSound.end() - static_cast<std::ptrdiff_t>(keep));
+    window.recentSound.erase(window.recentSound.begin(),
+                             window.recentSound.end() - static_cast<std::ptrdiff_t>(keep));
   }
 }
 
 void HaltWindowSound(MediaWindow& window) {
   if (!window.sound) return;
   const uint64_t played = PlayedAudioStreamBytes(window.sound);
-  const uint64_t unheardBytes = window.soundBytesQueued > played ? window.soundBytesQueued - played : 0;
+  const uint64_t unheardBytes =
+      window.soundBytesQueued > played ? window.soundBytesQueued - played : 0;
   ClearAudioStream(window.sound);
   const size_t unheard =
       std::min(static_cast<size_t>(unheardBytes / kBytesPerFrame) * 2, window.recentSound.size());
-  window.pendingSound.insert(window.pendingSound.begin(), window.recentSound.end() - static_cast<std::ptrdiff_t>(unheard),
+  window.pendingSound.insert(window.pendingSound.begin(),
+                             window.recentSound.end() - static_cast<std::ptrdiff_t>(unheard),
                              window.recentSound.end());
   window.recentSound.clear();
   window.soundBytesQueued = played;

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   platform::RunOptions options;
   std::string error;
   if (!platform::ParseRunOptions(argc, argv, options, error) || options.positional.size() != 6) {
-    std::fprintf(stderr, "media_window_demo: %s\nusage: media_window_demo [options] CLIP X Y W H WAIT_US\n",
+    std::fprintf(stderr,
+                 "media_window_demo: %s\nusage: media_window_demo [options] CLIP X Y W H WAIT_US\n",
                  error.empty() ? "six arguments wanted" : error.c_str());
     return 2;
   }

@@ -35,11 +35,19 @@ int64_t SeekInMemory(void* opaque, int64_t offset, int whence) {
   auto* out = static_cast<MemoryOutput*>(opaque);
   const int64_t size = static_cast<int64_t>(out->bytes->size());
   switch (whence & ~AVSEEK_FORCE) {
-    case AVSEEK_SIZE: return size;
-    case SEEK_SET: out->position = offset; break;
-    case SEEK_CUR: out->position += offset; break;
-    case SEEK_END: out->position = size + offset; break;
-    default: return -1;
+    case AVSEEK_SIZE:
+      return size;
+    case SEEK_SET:
+      out->position = offset;
+      break;
+    case SEEK_CUR:
+      out->position += offset;
+      break;
+    case SEEK_END:
+      out->position = size + offset;
+      break;
+    default:
+      return -1;
   }
   if (out->position < 0) out->position = 0;
   return out->position;
@@ -147,8 +155,8 @@ struct Encoder {
     output.bytes = &bytes;
     constexpr int kIoBufferSize = 1 << 16;
     auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-    io = avio_alloc_context(buffer, kIoBufferSize, 1, &output, nullptr, WriteToMemory,
-                            SeekInMemory);
+    io =
+        avio_alloc_context(buffer, kIoBufferSize, 1, &output, nullptr, WriteToMemory, SeekInMemory);
     if (!buffer || !io) return Fail("out of memory");
     io->seekable = AVIO_SEEKABLE_NORMAL;
     muxer->pb = io;
@@ -235,7 +243,8 @@ bool EncodeClip(const ClipSpec& spec, const FrameRenderer& render,
     for (auto& t : threads) t.join();
     for (int i = 0; i < count; ++i) {
       if (!encoder.AddPicture(first + i, frames[i])) return false;
-      const int64_t until = static_cast<int64_t>(first + i + 1) * spec.soundRate / spec.framesPerSecond;
+      const int64_t until =
+          static_cast<int64_t>(first + i + 1) * spec.soundRate / spec.framesPerSecond;
       if (until > samplesSent) {
         if (!encoder.AddSound(samplesSent, track.data() + samplesSent,
                               static_cast<int>(until - samplesSent))) {

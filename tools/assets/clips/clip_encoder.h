@@ -28,7 +28,6 @@ using FrameRenderer = std::function<void(int frameIndex, uint32_t* pixels)>;
 // cut or padded with silence to the clip's length. False, with a reason,
 // when FFmpeg refuses something.
 bool EncodeClip(const ClipSpec& spec, const FrameRenderer& render,
-                const std::vector<int16_t>& sound, std::vector<uint8_t>& bytes,
-                std::string& error);
+                const std::vector<int16_t>& sound, std::vector<uint8_t>& bytes, std::string& error);
 
 }  // namespace assets

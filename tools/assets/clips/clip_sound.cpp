@@ -41,7 +41,8 @@ void AddTone(SoundTrack& t, double start, double duration, double hertz, double 
   for (size_t i = first; i < last; ++i) {
     const double at = static_cast<double>(i - first) / t.rate;
     double v = 0, partial = 1;
-    for (int h = 1; h <= 4; ++h, partial *= brightness) v += partial * std::sin(kTau * hertz * h * at);
+    for (int h = 1; h <= 4; ++h, partial *= brightness)
+      v += partial * std::sin(kTau * hertz * h * at);
     t.samples[i] += static_cast<float>(amplitude * v * Envelope(at, duration, attack, release));
   }
 }
@@ -68,12 +69,14 @@ void AddNoise(SoundTrack& t, double start, double duration, double amplitude, do
   Span(t, start, duration, first, last);
   double state = 0;
   for (size_t i = first; i < last; ++i) {
-    const double white = (Hash32(static_cast<uint32_t>(i) * 2654435761u ^ seed) / 4294967295.0) * 2 - 1;
+    const double white =
+        (Hash32(static_cast<uint32_t>(i) * 2654435761u ^ seed) / 4294967295.0) * 2 - 1;
     state = state * smoothing + white * (1 - smoothing);
     const double at = static_cast<double>(i - first) / t.rate;
     // Darker noise is quieter; make up for the filter's loss.
     const double makeUp = 1.0 / std::sqrt(1 - smoothing);
-    t.samples[i] += static_cast<float>(amplitude * state * makeUp * Envelope(at, duration, attack, release));
+    t.samples[i] +=
+        static_cast<float>(amplitude * state * makeUp * Envelope(at, duration, attack, release));
   }
 }
 
@@ -88,7 +91,8 @@ void AddSweep(SoundTrack& t, double start, double duration, double fromHertz, do
     phase += kTau * hertz / t.rate;
     const double v = std::sin(phase) + brightness * std::sin(2 * phase) +
                      brightness * brightness * std::sin(3 * phase);
-    t.samples[i] += static_cast<float>(amplitude * v * Envelope(at, duration, duration * 0.2, duration * 0.3));
+    t.samples[i] +=
+        static_cast<float>(amplitude * v * Envelope(at, duration, duration * 0.2, duration * 0.3));
   }
 }
 
@@ -99,7 +103,8 @@ void AddThump(SoundTrack& t, double start, double hertz, double amplitude) {
   for (size_t i = first; i < last; ++i) {
     const double at = static_cast<double>(i - first) / t.rate;
     phase += kTau * hertz * (1 + 1.5 * std::exp(-at * 30)) / t.rate;
-    t.samples[i] += static_cast<float>(amplitude * std::sin(phase) * std::exp(-at * 9) * std::min(1.0, at * 800));
+    t.samples[i] += static_cast<float>(amplitude * std::sin(phase) * std::exp(-at * 9) *
+                                       std::min(1.0, at * 800));
   }
 }
 

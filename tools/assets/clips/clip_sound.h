@@ -22,11 +22,11 @@ void AddTone(SoundTrack& track, double start, double duration, double hertz, dou
 // A struck bell: inharmonic partials that die away over `decay` seconds.
 void AddBell(SoundTrack& track, double start, double hertz, double amplitude, double decay);
 // Noise through a one-pole low-pass (0 < smoothing < 1: higher is darker).
-void AddNoise(SoundTrack& track, double start, double duration, double amplitude,
-              double smoothing, double attack, double release, uint32_t seed);
+void AddNoise(SoundTrack& track, double start, double duration, double amplitude, double smoothing,
+              double attack, double release, uint32_t seed);
 // A gliding tone from one pitch to another.
-void AddSweep(SoundTrack& track, double start, double duration, double fromHertz,
-              double toHertz, double amplitude, double brightness = 0.5);
+void AddSweep(SoundTrack& track, double start, double duration, double fromHertz, double toHertz,
+              double amplitude, double brightness = 0.5);
 // A low, quickly falling thump (a drum or a heavy relay).
 void AddThump(SoundTrack& track, double start, double hertz, double amplitude);
 // A short blip (a key or a readout).

@@ -68,7 +68,8 @@ void Ring(cairo_t* cr, double t) {
     const double x1 = kCx + (kRadius + 34) * std::cos(a), y1 = kCy + (kRadius + 34) * std::sin(a);
     for (int pass = 0; pass < 3; ++pass) {
       cairo_set_line_width(cr, 22 - pass * 8);
-      cairo_set_source_rgba(cr, 0.6 + pass * 0.2, 0.85 + pass * 0.07, 1.0, (pass == 2 ? 1.0 : 0.15) * tail);
+      cairo_set_source_rgba(cr, 0.6 + pass * 0.2, 0.85 + pass * 0.07, 1.0,
+                            (pass == 2 ? 1.0 : 0.15) * tail);
       cairo_move_to(cr, x0, y0);
       cairo_line_to(cr, x0 + (x1 - x0) * tail, y0 + (y1 - y0) * tail);
       cairo_stroke(cr);
@@ -201,7 +202,8 @@ std::vector<int16_t> LogoClipSound(int rate) {
   AddTone(track, 0.8, 10.5, 82.41, 0.18, 3.0, 2.5, 0.35);
   AddNoise(track, 0.2, 11.2, 0.05, 0.985, 2.5, 3.0, 0x51u);
   // The ring draws itself: a rising arpeggio, A major pentatonic.
-  static constexpr double kNotes[] = {440.0, 493.88, 554.37, 659.25, 739.99, 880.0, 987.77, 1108.73};
+  static constexpr double kNotes[] = {440.0,  493.88, 554.37, 659.25,
+                                      739.99, 880.0,  987.77, 1108.73};
   for (int i = 0; i < 8; ++i) AddBell(track, 1.2 + i * 0.3, kNotes[i], 0.10, 0.35);
   // The name arrives: a warm chord.
   for (double f : {220.0, 277.18, 329.63, 440.0}) AddTone(track, 3.9, 7.0, f, 0.07, 1.2, 3.0, 0.25);

@@ -19,14 +19,18 @@ constexpr int kWidth = 640, kHeight = 360, kFps = 15;
 constexpr double kSeconds = 30.0;
 constexpr double kPi = 3.141592653589793;
 
-double Rand(uint32_t a, uint32_t b) { return Noise01(static_cast<int>(a), static_cast<int>(b), 0x7A41u); }
+double Rand(uint32_t a, uint32_t b) {
+  return Noise01(static_cast<int>(a), static_cast<int>(b), 0x7A41u);
+}
 
 void NightSky(cairo_t* cr, double t, double horizonGlow) {
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kHeight);
   cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.02, 0.07);
   cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.07, 0.05, 0.18);
-  cairo_pattern_add_color_stop_rgb(sky, 0.85, 0.30 * horizonGlow, 0.10 * horizonGlow, 0.30 * horizonGlow);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.45 * horizonGlow, 0.16 * horizonGlow, 0.32 * horizonGlow);
+  cairo_pattern_add_color_stop_rgb(sky, 0.85, 0.30 * horizonGlow, 0.10 * horizonGlow,
+                                   0.30 * horizonGlow);
+  cairo_pattern_add_color_stop_rgb(sky, 1, 0.45 * horizonGlow, 0.16 * horizonGlow,
+                                   0.32 * horizonGlow);
   cairo_set_source(cr, sky);
   cairo_paint(cr);
   cairo_pattern_destroy(sky);
@@ -66,7 +70,8 @@ void Skyline(cairo_t* cr, double scroll, int layer, double t) {
       const double cell = 6 * scale;
       for (double wy = top + cell; wy < base - cell; wy += cell * 1.6) {
         for (double wx = x + cell * 0.6; wx < x + w - cell * 1.4; wx += cell * 1.3) {
-          const uint32_t key = id * 977u + static_cast<uint32_t>(wx - x) * 31u + static_cast<uint32_t>(wy - top);
+          const uint32_t key =
+              id * 977u + static_cast<uint32_t>(wx - x) * 31u + static_cast<uint32_t>(wy - top);
           const double r = Rand(key, 13);
           if (r > 0.34) continue;
           const bool flicker = Rand(key, 14) < 0.05 && std::sin(t * 9 + key) > 0.3;
@@ -85,10 +90,12 @@ void Skyline(cairo_t* cr, double scroll, int layer, double t) {
         const bool pink = Rand(id, 16) < 0.5;
         const double glow = 0.6 + 0.4 * std::sin(t * 2.3 + i);
         const double ny = top + 20 + Rand(id, 17) * (h * 0.4);
-        cairo_set_source_rgba(cr, pink ? 1.0 : 0.2, pink ? 0.25 : 0.95, pink ? 0.7 : 1.0, 0.25 * glow);
+        cairo_set_source_rgba(cr, pink ? 1.0 : 0.2, pink ? 0.25 : 0.95, pink ? 0.7 : 1.0,
+                              0.25 * glow);
         cairo_rectangle(cr, x + 3, ny - 4, w * 0.6 + 8, 16);
         cairo_fill(cr);
-        cairo_set_source_rgba(cr, pink ? 1.0 : 0.5, pink ? 0.5 : 1.0, pink ? 0.85 : 1.0, 0.9 * glow);
+        cairo_set_source_rgba(cr, pink ? 1.0 : 0.5, pink ? 0.5 : 1.0, pink ? 0.85 : 1.0,
+                              0.9 * glow);
         cairo_rectangle(cr, x + 7, ny, w * 0.6, 7);
         cairo_fill(cr);
       }
@@ -162,7 +169,8 @@ void TowerScene(cairo_t* cr, double t) {
   for (int i = 0; i < 3; ++i) {
     const double a = -kPi / 2 + 0.5 * std::sin(s * 0.7 + i * 2.1);
     const double bx = cx - 60 + i * 60, by = base - 20;
-    cairo_pattern_t* beam = cairo_pattern_create_linear(bx, by, bx + 500 * std::cos(a), by + 500 * std::sin(a));
+    cairo_pattern_t* beam =
+        cairo_pattern_create_linear(bx, by, bx + 500 * std::cos(a), by + 500 * std::sin(a));
     cairo_pattern_add_color_stop_rgba(beam, 0, 0.8, 0.85, 1.0, 0.20);
     cairo_pattern_add_color_stop_rgba(beam, 1, 0.8, 0.85, 1.0, 0);
     cairo_set_source(cr, beam);
@@ -199,7 +207,8 @@ void TowerScene(cairo_t* cr, double t) {
     const double k = (y - top) / (base - top);
     const double half = 36 + 34 * k;
     const double warm = Rand(static_cast<uint32_t>(floor), 21);
-    cairo_set_source_rgba(cr, 0.55 + 0.4 * warm, 0.75, 1.0 - 0.4 * warm, 0.28 + 0.2 * Rand(floor, 22));
+    cairo_set_source_rgba(cr, 0.55 + 0.4 * warm, 0.75, 1.0 - 0.4 * warm,
+                          0.28 + 0.2 * Rand(floor, 22));
     cairo_rectangle(cr, cx - half + 5, y, 2 * half - 10, 1.3);
     cairo_fill(cr);
   }
@@ -248,18 +257,21 @@ void MachineScene(cairo_t* cr, double t) {
       cairo_set_source_rgb(cr, 0.06, 0.06, 0.10);
       cairo_rectangle(cr, x, y, pw, ph);
       cairo_fill(cr);
-      const double wake = 1.2 + (rows - 1 - r) * 0.55 + Rand(static_cast<uint32_t>(r * cols + c), 31) * 0.8;
+      const double wake =
+          1.2 + (rows - 1 - r) * 0.55 + Rand(static_cast<uint32_t>(r * cols + c), 31) * 0.8;
       const double on = Smooth(wake, wake + 0.4, s);
       if (on <= 0) continue;
       const bool violet = (r + c) % 3 == 0;
       for (int led = 0; led < 5; ++led) {
         const double blinkOn = std::sin(s * (3 + led) + r * 1.7 + c * 2.3) > -0.2 ? 1.0 : 0.3;
-        cairo_set_source_rgba(cr, violet ? 0.7 : 0.2, violet ? 0.35 : 0.9, 1.0, on * blinkOn * 0.85);
+        cairo_set_source_rgba(cr, violet ? 0.7 : 0.2, violet ? 0.35 : 0.9, 1.0,
+                              on * blinkOn * 0.85);
         cairo_rectangle(cr, x + 4 + led * 7, y + 5, 4, 3);
         cairo_fill(cr);
       }
       cairo_set_source_rgba(cr, violet ? 0.5 : 0.1, violet ? 0.2 : 0.6, 0.9, 0.25 * on);
-      cairo_rectangle(cr, x + 3, y + 14, (pw - 6) * (0.3 + 0.7 * Rand(r * 31 + c, static_cast<uint32_t>(s * 4))), 6);
+      cairo_rectangle(cr, x + 3, y + 14,
+                      (pw - 6) * (0.3 + 0.7 * Rand(r * 31 + c, static_cast<uint32_t>(s * 4))), 6);
       cairo_fill(cr);
     }
   }
@@ -328,7 +340,8 @@ void DrawOpeningFrame(int frameIndex, uint32_t* pixels) {
     double from, to;
     void (*draw)(cairo_t*, double);
   };
-  static constexpr Scene kScenes[] = {{0, 10.5, CityScene}, {9.5, 20.5, TowerScene}, {19.5, 30, MachineScene}};
+  static constexpr Scene kScenes[] = {
+      {0, 10.5, CityScene}, {9.5, 20.5, TowerScene}, {19.5, 30, MachineScene}};
   bool first = true;
   for (const Scene& scene : kScenes) {
     if (t < scene.from || t >= scene.to) continue;
