@@ -144,6 +144,9 @@ zgf::Picture DrawCabin(const AssetContext& context) {
   Line(cr, kWidth, kHeight, br, bb, 1.5, 0x0a0c12);
   Line(cr, bl, bt, bl, bb, 1.5, 0x0a0c12);
   Line(cr, br, bt, br, bb, 1.5, 0x0a0c12);
+  for (double x : {bl + 8, br - 8}) Line(cr, x, bt, x, bb, 1, 0x1a1e28, 0.6);
+  Line(cr, bl, 236, kWindowLeft - 14, 236, 1, 0x1a1e28, 0.6);
+  Line(cr, kWindowRight + 14, 236, br, 236, 1, 0x1a1e28, 0.6);
   Line(cr, 42, 17, 42, 453, 1, 0x1a1e28, 0.7);
   Line(cr, 570, 14, 570, 456, 1, 0x1a1e28, 0.7);
   // Handrails on the side walls.
@@ -152,6 +155,32 @@ zgf::Picture DrawCabin(const AssetContext& context) {
     Line(cr, x0, 352, x1, 334, 6, 0x202430);
     Line(cr, x0, 350, x1, 332, 3, 0xd8e0f0);
   }
+  // The control panel on the right wall: a brushed plate, a column of lit
+  // buttons with B70 glowing, the emergency button below.
+  quad(548, 150, 584, 138, 584, 300, 548, 288);
+  SetRgb(cr, 0x9aa2b4);
+  cairo_fill(cr);
+  for (int i = 0; i < 8; ++i) {
+    const double y = 160 + i * 15;
+    for (double x : {560.0, 572.0}) {
+      const bool lit = i == 7 && x < 566;  // B70, where the ride goes
+      cairo_arc(cr, x, y - (x - 560) / 6, 3, 0, 2 * M_PI);
+      SetRgb(cr, lit ? 0xffc050 : 0x4a5060);
+      cairo_fill(cr);
+      if (lit) Glow(cr, x, y, 10, 0xffa030, 0.7);
+    }
+  }
+  cairo_arc(cr, 566, 276, 5, 0, 2 * M_PI);
+  SetRgb(cr, 0xd02010);
+  cairo_fill(cr);
+  // Amber light along the foot of the back wall, and rubber floor studs.
+  FillRect(cr, bl, bb - 4, br - bl, 3, 0xffb050);
+  for (double y = bb + 6; y < kHeight; y += 9)
+    for (double x = 20; x < kWidth - 20; x += 18) {
+      const double t = (y - bb) / (kHeight - bb);
+      const double px = 312 + (x - 312) * (0.8 + t * 0.2);
+      FillRect(cr, px + ((static_cast<int>(y) / 9) & 1) * 9 * t, y, 3 + 2 * t, 1.5, 0x3a3e48);
+    }
   // The window frame: a thick rounded chrome surround with bolts.
   const double fl = kWindowLeft - 14, ft = kWindowTop - 14, fr = kWindowRight + 14,
                fb = kWindowBottom + 14;

@@ -79,6 +79,12 @@ void DrawAlcove(cairo_t* cr) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
+  // Conduits either side of the alcove, pulsing cyan and violet.
+  for (double x : {168.0, 190.0, 464.0, 486.0}) {
+    FillRect(cr, x - 5, kBackTop, 10, kBackBottom - kBackTop, 0x0a0816);
+    FillHorizontalGradient(cr, x - 3, kBackTop, 6, kBackBottom - kBackTop, 0x2a8aa0, 0x104050);
+    for (double y = kBackTop + 20; y < kBackBottom; y += 46) Glow(cr, x, y, 9, x < 300 ? 0x80f0ff : 0xc090ff, 0.8);
+  }
   // The frame of the alcove and a cold rim light.
   Line(cr, 214, 96, 440, 96, 3, 0x50e8ff, 0.8);
   Line(cr, 214, 96, 214, 400, 2, 0x50e8ff, 0.6);
@@ -110,6 +116,34 @@ void DrawSystemHall(const AssetContext& context) {
   DrawSideMachines(cr);
   DrawAlcove(cr);
   DrawFloorLines(cr);
+  // The dais the system stands on, its rim glowing, and shafts of light from above.
+  cairo_move_to(cr, 200, 404);
+  cairo_line_to(cr, 454, 404);
+  cairo_line_to(cr, 478, 434);
+  cairo_line_to(cr, 176, 434);
+  cairo_close_path(cr);
+  cairo_pattern_t* dais = cairo_pattern_create_linear(0, 404, 0, 434);
+  cairo_pattern_add_color_stop_rgb(dais, 0, 0.25, 0.2, 0.45);
+  cairo_pattern_add_color_stop_rgb(dais, 1, 0.08, 0.06, 0.16);
+  cairo_set_source(cr, dais);
+  cairo_fill(cr);
+  cairo_pattern_destroy(dais);
+  Line(cr, 200, 404, 454, 404, 2, 0x80f0ff, 0.9);
+  Line(cr, 176, 434, 478, 434, 2, 0x50c8ff, 0.7);
+  Glow(cr, 327, 420, 150, 0xff3a6a, 0.15);
+  for (double x : {110.0, 545.0}) {
+    cairo_move_to(cr, x - 12, 20);
+    cairo_line_to(cr, x + 12, 20);
+    cairo_line_to(cr, x + 70 * (x < 320 ? 1 : -1) + 40, 440);
+    cairo_line_to(cr, x + 70 * (x < 320 ? 1 : -1) - 40, 440);
+    cairo_close_path(cr);
+    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 20, 0, 440);
+    cairo_pattern_add_color_stop_rgba(beam, 0, 0.6, 0.85, 1.0, 0.18);
+    cairo_pattern_add_color_stop_rgba(beam, 1, 0.6, 0.85, 1.0, 0.0);
+    cairo_set_source(cr, beam);
+    cairo_fill(cr);
+    cairo_pattern_destroy(beam);
+  }
   // Ceiling lights in a ring over the hall.
   for (int i = 0; i < 9; ++i) {
     const double x = 60 + i * 65;
