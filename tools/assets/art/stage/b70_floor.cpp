@@ -157,6 +157,19 @@ void DrawB70Floor(const AssetContext& context) {
     DrawStencil(cr, "MACROFRAME", 316, 250, 22);
     DrawStencil(cr, "POWER PASSAGE  \xe2\x86\x92", 330, 272, 13);
   }
+  // The middle piece: a control cabinet and a warning board between the columns.
+  {
+    cairo_t* cr = pieces[1].cr;
+    FillHorizontalGradient(cr, 286, 250, 70, 108, 0x5a6a5c, 0x2e3a32);
+    Line(cr, 286, 250.5, 356, 250.5, 1, 0x9aaa9c);
+    FillRect(cr, 296, 262, 50, 26, 0x0a100c);
+    for (int i = 0; i < 5; ++i) FillRect(cr, 300 + i * 9, 268 + (i & 1) * 8, 6, 4, i == 2 ? 0xff4030 : 0x60ff80);
+    for (int i = 0; i < 3; ++i) Glow(cr, 304 + i * 16, 310, 4, 0xd0a020, 1);
+    FillRect(cr, 372, 196, 70, 40, 0xd0a020);
+    FillRect(cr, 376, 200, 62, 32, 0x1a1a14);
+    DrawStencil(cr, "DANGER", 381, 214, 11);
+    DrawStencil(cr, "HIGH VOLT", 378, 228, 9);
+  }
   zgf::Picture out[3];
   const char* names[3] = {".\\stn101\\mdbr01.stg", ".\\stn101\\mdbr02.stg", ".\\stn101\\mdbr03.stg"};
   for (int i = 0; i < 3; ++i) {

@@ -217,6 +217,27 @@ void DrawElevatorWall(Canvas& canvas) {
   cairo_pattern_destroy(p);
 }
 
+// The middle piece's furniture: a bench facing the view and a camera on a mullion.
+void DrawBench(cairo_t* cr) {
+  SetRgb(cr, 0x060a14, 0.5);
+  cairo_save(cr);
+  cairo_translate(cr, 320, 414);
+  cairo_scale(cr, 1, 0.12);
+  cairo_arc(cr, 0, 0, 80, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  FillRect(cr, 262, 398, 8, 16, 0x0e1422);
+  FillRect(cr, 370, 398, 8, 16, 0x0e1422);
+  FillVerticalGradient(cr, 250, 386, 140, 13, 0x6a84ac, 0x1e2a42);
+  Line(cr, 250, 386.5, 390, 386.5, 1, 0xd8e8ff, 0.9);
+  FillVerticalGradient(cr, 250, 366, 140, 12, 0x4a6088, 0x1a2438);
+  Line(cr, 250, 366.5, 390, 366.5, 1, 0xb8ccee, 0.8);
+  for (double x : {266.0, 374.0}) FillRect(cr, x - 2, 378, 4, 8, 0x0e1422);
+  FillRect(cr, 400 - 4, 96, 22, 10, 0x1a2234);
+  FillRect(cr, 410, 100, 12, 7, 0x2a3a56);
+  Glow(cr, 420, 103, 3, 0xff3030, 1);
+}
+
 zgf::Picture Finish(const AssetContext& context, Canvas& canvas, const char* name) {
   DrawGlassSheen(canvas);
   Grain(canvas, 0, 0, 640, 480, 0.05, 45);
@@ -233,6 +254,7 @@ void DrawElevatorHall(const AssetContext& context) {
   DrawHallBase(left);
   DrawStairwellWall(left);
   DrawHallBase(middle);
+  DrawBench(middle.cr);
   DrawHallBase(right);
   DrawElevatorWall(right);
   const zgf::Picture l = Finish(context, left, ".\\stn101\\mdb701.stg");
