@@ -5,18 +5,28 @@ namespace {
 // The stage's pictures: loaded by the stage driver (and the elevator ride's
 // two by the elevator hall), with the sizes the scenes copy from them.
 constexpr PictureFile kFiles[] = {
-    {".\\stn101\\lobby1.stg", 640, 480, 0},   {".\\stn101\\lobby2.stg", 640, 480, 0},
-    {".\\stn101\\taxistop.stg", 640, 480, 0}, {".\\stn101\\mdb701.stg", 640, 480, 1},
-    {".\\stn101\\mdb702.stg", 640, 480, 1},   {".\\stn101\\mdb703.stg", 640, 480, 1},
-    {".\\stn101\\mdbb01.stg", 640, 480, 0},   {".\\stn101\\mdbb02.stg", 640, 480, 0},
-    {".\\stn101\\mdbb03.stg", 640, 480, 0},   {".\\stn101\\mdbb04.stg", 640, 480, 1},
-    {".\\stn101\\mdbb05.stg", 640, 480, 0},   {".\\stn101\\mdbbg.stg", 640, 350, 0},
-    {".\\stn101\\taxi.stg", 400, 114, 1},     {".\\stn101\\mdbr01.stg", 640, 480, 0},
-    {".\\stn101\\mdbr02.stg", 640, 480, 0},   {".\\stn101\\mdbr03.stg", 640, 480, 0},
-    {".\\stn101\\mdbr04.stg", 640, 480, 1},   {".\\stn101\\pocket1.stg", 20, 4, 1},
+    {".\\stn101\\lobby1.stg", 640, 480, 0},
+    {".\\stn101\\lobby2.stg", 640, 480, 0},
+    {".\\stn101\\taxistop.stg", 640, 480, 0},
+    {".\\stn101\\mdb701.stg", 640, 480, 1},
+    {".\\stn101\\mdb702.stg", 640, 480, 1},
+    {".\\stn101\\mdb703.stg", 640, 480, 1},
+    {".\\stn101\\mdbb01.stg", 640, 480, 0},
+    {".\\stn101\\mdbb02.stg", 640, 480, 0},
+    {".\\stn101\\mdbb03.stg", 640, 480, 0},
+    {".\\stn101\\mdbb04.stg", 640, 480, 1},
+    {".\\stn101\\mdbb05.stg", 640, 480, 0},
+    {".\\stn101\\mdbbg.stg", 640, 350, 0},
+    {".\\stn101\\taxi.stg", 400, 114, 1},
+    {".\\stn101\\mdbr01.stg", 640, 480, 0},
+    {".\\stn101\\mdbr02.stg", 640, 480, 0},
+    {".\\stn101\\mdbr03.stg", 640, 480, 0},
+    {".\\stn101\\mdbr04.stg", 640, 480, 1},
+    {".\\stn101\\pocket1.stg", 20, 4, 1},
     {".\\stn101\\pocket2.stg", 640, 480, 0},
     // The ride copies the shaft's rows 68 to 393 as a band that wraps.
-    {".\\stn101\\eleb.stg", 640, 480, 0},     {".\\stn101\\ele.stg", 600, 470, 1},
+    {".\\stn101\\eleb.stg", 640, 480, 0},
+    {".\\stn101\\ele.stg", 600, 470, 1},
 };
 
 // Pictures the scrolling scenes draw side by side: each level's pieces as

@@ -18,10 +18,12 @@ constexpr int kFloorTop = 372;  // where the wall meets the grating; the hero st
 constexpr double kSlant = 0.45;
 
 uint32_t WallColour(int x, int y) {
-  const double stain = SmoothNoise(x, y * 0.5, 28, 71, 640) * 0.6 + SmoothNoise(x, y, 7, 72, 640) * 0.4;
+  const double stain =
+      SmoothNoise(x, y * 0.5, 28, 71, 640) * 0.6 + SmoothNoise(x, y, 7, 72, 640) * 0.4;
   const uint32_t c = Mix(0x3c4a40, 0x56665a, std::clamp((y - kCeiling) / 240.0, 0.0, 1.0));
   // Rust streaks running down under the pipes.
-  const double streak = std::pow(SmoothNoise(x * 6.0, 0, 20, 73, 3840), 4.0) * std::clamp((y - 150) / 200.0, 0.0, 1.0);
+  const double streak = std::pow(SmoothNoise(x * 6.0, 0, 20, 73, 3840), 4.0) *
+                        std::clamp((y - 150) / 200.0, 0.0, 1.0);
   return Mix(Shade(c, 0.78 + stain * 0.38), 0x5a4030, streak * 0.6);
 }
 
@@ -31,7 +33,7 @@ uint32_t GratingColour(int x, int y) {
   const double depth = (y - kFloorTop) / double(480 - kFloorTop);
   const double u = 2600.0 / (y - 200.0);  // distance into the floor
   const double slat = u - std::floor(u);
-  const double bar = std::fmod(x + (y - kFloorTop) * kSlant + 6440, 80.0);
+  const double bar = std::fmod(x + (y - kFloorTop) * kSlant + 6420, 80.0);  // never on the edges
   uint32_t c = slat < 0.45 ? Mix(0x6a7a6c, 0x4a584c, depth) : Mix(0x10160f, 0x1c241c, slat);
   if (bar < 5) c = Mix(0x7a8a7c, 0x3a463c, depth);
   if (std::fmod(std::floor(u), 6.0) == 0 && slat < 0.6) c = Mix(0x8a9a8c, 0x505e52, depth);
@@ -53,7 +55,8 @@ void DrawPipesAndColumns(cairo_t* cr) {
       FillHorizontalGradient(cr, x - 22, kCeiling, 44, kFloorTop - kCeiling, 0x6e7e72, 0x26302a);
       FillRect(cr, x - 26, kCeiling, 52, 12, 0x2a322c);
       FillRect(cr, x - 26, kFloorTop - 18, 52, 18, 0x2a322c);
-      for (int y = kFloorTop - 18; y < kFloorTop; y += 6) Line(cr, x - 26, y + 6, x - 20, y, 3, 0xd0a020);
+      for (int y = kFloorTop - 18; y < kFloorTop; y += 6)
+        Line(cr, x - 26, y + 6, x - 20, y, 3, 0xd0a020);
       cairo_move_to(cr, x, 168);
       cairo_line_to(cr, x - 150, 60);
       cairo_line_to(cr, x - 150, 150);
@@ -118,7 +121,8 @@ void DrawHeavyDoor(cairo_t* cr, double x, double w, const char* label) {
   const double top = 170;
   FillRect(cr, x - 16, top - 16, w + 32, kFloorTop - top + 2, 0x1c221e);
   FillHorizontalGradient(cr, x, top, w, kFloorTop - 14 - top, 0x7a887c, 0x4a564c);
-  for (double y = top + 30; y < kFloorTop - 20; y += 40) Line(cr, x + 4, y, x + w - 4, y, 2, 0x2e3830);
+  for (double y = top + 30; y < kFloorTop - 20; y += 40)
+    Line(cr, x + 4, y, x + w - 4, y, 2, 0x2e3830);
   Line(cr, x + w / 2, top, x + w / 2, kFloorTop - 14, 2, 0x141a16);
   for (double yy = top - 16; yy < top; yy += 8)
     for (double xx = x - 16; xx < x + w + 16; xx += 16) {
@@ -163,7 +167,8 @@ void DrawB70Floor(const AssetContext& context) {
     FillHorizontalGradient(cr, 286, 250, 70, 108, 0x5a6a5c, 0x2e3a32);
     Line(cr, 286, 250.5, 356, 250.5, 1, 0x9aaa9c);
     FillRect(cr, 296, 262, 50, 26, 0x0a100c);
-    for (int i = 0; i < 5; ++i) FillRect(cr, 300 + i * 9, 268 + (i & 1) * 8, 6, 4, i == 2 ? 0xff4030 : 0x60ff80);
+    for (int i = 0; i < 5; ++i)
+      FillRect(cr, 300 + i * 9, 268 + (i & 1) * 8, 6, 4, i == 2 ? 0xff4030 : 0x60ff80);
     for (int i = 0; i < 3; ++i) Glow(cr, 304 + i * 16, 310, 4, 0xd0a020, 1);
     FillRect(cr, 372, 196, 70, 40, 0xd0a020);
     FillRect(cr, 376, 200, 62, 32, 0x1a1a14);
@@ -171,7 +176,8 @@ void DrawB70Floor(const AssetContext& context) {
     DrawStencil(cr, "HIGH VOLT", 378, 228, 9);
   }
   zgf::Picture out[3];
-  const char* names[3] = {".\\stn101\\mdbr01.stg", ".\\stn101\\mdbr02.stg", ".\\stn101\\mdbr03.stg"};
+  const char* names[3] = {".\\stn101\\mdbr01.stg", ".\\stn101\\mdbr02.stg",
+                          ".\\stn101\\mdbr03.stg"};
   for (int i = 0; i < 3; ++i) {
     Grain(pieces[i], 0, 0, 640, 480, 0.05, 75);
     out[i] = SaveStagePicture(context, names[i], pieces[i], false);

@@ -14,10 +14,10 @@ namespace {
 
 constexpr int kCeilingBottom = 74;  // the far background starts at y 60
 constexpr int kSillTop = 372;
-constexpr int kFloorTop = 394;     // the far background ends at y 410
+constexpr int kFloorTop = 394;  // the far background ends at y 410
 constexpr int kMullionStep = 160;
 constexpr int kMullionFirst = 80;
-constexpr double kSlant = 0.45;    // receding floor and ceiling joints lean by this much
+constexpr double kSlant = 0.45;  // receding floor and ceiling joints lean by this much
 
 double MullionDistance(int x) {
   const int m = ((x - kMullionFirst) % kMullionStep + kMullionStep) % kMullionStep;
@@ -26,7 +26,8 @@ double MullionDistance(int x) {
 
 uint32_t FloorColour(int x, int y) {
   const double depth = (y - kFloorTop) / double(480 - kFloorTop);
-  uint32_t c = depth < 0.5 ? Mix(0x22324e, 0x3a5276, depth / 0.5) : Mix(0x3a5276, 0x18223a, (depth - 0.5) / 0.5);
+  uint32_t c = depth < 0.5 ? Mix(0x22324e, 0x3a5276, depth / 0.5)
+                           : Mix(0x3a5276, 0x18223a, (depth - 0.5) / 0.5);
   // The glass wall mirrored in the polish: warm dusk in the panes, dark mullions.
   const double fade = std::exp(-depth * 3.2);
   const double m = MullionDistance(x);
@@ -138,7 +139,8 @@ void DrawPanelWall(Canvas& canvas, int x0, int x1) {
     const double brushed = SmoothNoise(x * 8.0, y, 10, 41) * 0.5 + Noise01(x, y, 42) * 0.5;
     return Shade(Mix(0x2e3e5c, 0x3c5274, y / 480.0), 0.9 + brushed * 0.18);
   });
-  for (int x = x0 + 60; x < x1 - 20; x += 70) Line(cr, x, kCeilingBottom, x, kFloorTop, 1, 0x141c2e, 0.8);
+  for (int x = x0 + 60; x < x1 - 20; x += 70)
+    Line(cr, x, kCeilingBottom, x, kFloorTop, 1, 0x141c2e, 0.8);
   for (int y = 160; y < kFloorTop; y += 110) Line(cr, x0, y, x1, y, 1, 0x141c2e, 0.6);
   // Skirting and the wall's lit edge.
   FillVerticalGradient(cr, x0, kFloorTop - 14, x1 - x0, 14, 0x1a2438, 0x0e1420);
@@ -149,7 +151,8 @@ void DrawStairwellWall(Canvas& canvas) {
   cairo_t* cr = canvas.cr;
   DrawPanelWall(canvas, 0, 262);
   // The wall ends in a square column where the glass begins.
-  FillHorizontalGradient(cr, 236, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x5a74a0, 0x1e2a44);
+  FillHorizontalGradient(cr, 236, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x5a74a0,
+                         0x1e2a44);
   Line(cr, 237, kCeilingBottom, 237, kFloorTop, 1, 0xb8d0f4, 0.7);
   // The stairwell door with its exit sign.
   FillRect(cr, 56, 226, 104, 168, 0x0e1422);
@@ -186,7 +189,8 @@ void DrawStairwellWall(Canvas& canvas) {
 void DrawElevatorWall(Canvas& canvas) {
   cairo_t* cr = canvas.cr;
   DrawPanelWall(canvas, 418, 640);
-  FillHorizontalGradient(cr, 412, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x1e2a44, 0x5a74a0);
+  FillHorizontalGradient(cr, 412, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x1e2a44,
+                         0x5a74a0);
   Line(cr, 441, kCeilingBottom, 441, kFloorTop, 1, 0xb8d0f4, 0.6);
   // The elevator: chrome frame, two brushed doors, the floor indicator and the call button.
   const double dx = 490, dy = 222, dw = 116, dh = kFloorTop - 222;

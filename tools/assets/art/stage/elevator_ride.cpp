@@ -63,7 +63,8 @@ void DrawShaftTile(Canvas& tile) {
   for (int x : {150, 470}) {
     FillRect(cr, x - 12, 0, 24, kShaftPeriod, 0x2a2c30);
     VerticalPipe(cr, x - 5, 0, kShaftPeriod, 10, 0x9aa0a8);
-    for (int y = 20; y < kShaftPeriod; y += kShaftPeriod / 4) FillRect(cr, x - 16, y, 32, 8, 0x4a4e56);
+    for (int y = 20; y < kShaftPeriod; y += kShaftPeriod / 4)
+      FillRect(cr, x - 16, y, 32, 8, 0x4a4e56);
   }
   for (int x = 300; x <= 330; x += 10) VerticalPipe(cr, x, 0, kShaftPeriod, 4, 0x3a3c40);
   Grain(tile, 0, 0, kShaftWidth, kShaftPeriod, 0.05, 53);
@@ -208,7 +209,8 @@ zgf::Picture DrawCabin(const AssetContext& context) {
   Vignette(canvas, 0, 0, kWidth, kHeight, 0.55);
   // The window itself: transparent, with a dark inner lip.
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_rectangle(cr, kWindowLeft, kWindowTop, kWindowRight - kWindowLeft, kWindowBottom - kWindowTop);
+  cairo_rectangle(cr, kWindowLeft, kWindowTop, kWindowRight - kWindowLeft,
+                  kWindowBottom - kWindowTop);
   cairo_fill(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   const zgf::Picture cabin = SaveStagePicture(context, ".\\stn101\\ele.stg", canvas, true);
@@ -224,7 +226,8 @@ void DrawElevatorRide(const AssetContext& context) {
   // One frame of the ride, the shaft scrolled by 150 rows.
   const int o = 150, w = kWindowRight - kWindowLeft;
   const PreviewLayer layers[] = {
-      {&shaft, kWindowLeft, o + kWindowTop, w, kWindowBottom - kWindowTop - o, kWindowLeft, kWindowTop, false},
+      {&shaft, kWindowLeft, o + kWindowTop, w, kWindowBottom - kWindowTop - o, kWindowLeft,
+       kWindowTop, false},
       {&shaft, kWindowLeft, kWindowTop, w, o, kWindowLeft, kWindowBottom - o, false},
       {&cabin, 0, 0, 600, 470, 0, 0, true}};
   SavePreview("preview_ride", layers, 3);

@@ -14,10 +14,13 @@ namespace {
 
 // Cream marble with soft grey-gold veins.
 uint32_t Marble(double u, double v, uint32_t seed, uint32_t base) {
-  const double turbulence = SmoothNoise(u, v, 40, seed) * 0.6 + SmoothNoise(u, v, 13, seed + 1) * 0.4;
+  const double turbulence =
+      SmoothNoise(u, v, 40, seed) * 0.6 + SmoothNoise(u, v, 13, seed + 1) * 0.4;
   // Veins run diagonally and wander with the turbulence; a fainter second set crosses them.
-  const double vein = std::pow(1 - std::abs(std::sin((u * 0.6 + v * 0.8) * 0.045 + turbulence * 3.2)), 22);
-  const double fine = std::pow(1 - std::abs(std::sin((u * 0.9 - v * 0.4) * 0.11 + turbulence * 5)), 40);
+  const double vein =
+      std::pow(1 - std::abs(std::sin((u * 0.6 + v * 0.8) * 0.045 + turbulence * 3.2)), 22);
+  const double fine =
+      std::pow(1 - std::abs(std::sin((u * 0.9 - v * 0.4) * 0.11 + turbulence * 5)), 40);
   const double cloud = SmoothNoise(u, v, 90, seed + 2);
   const uint32_t c = Shade(Mix(base, Shade(base, 0.86), cloud), 0.94 + turbulence * 0.12);
   return Mix(Mix(c, 0x8a7050, vein * 0.5), 0xfff8ec, fine * 0.35);
@@ -27,7 +30,8 @@ uint32_t Marble(double u, double v, uint32_t seed, uint32_t base) {
 uint32_t MarbleFloor(const RoomPoint& p, double tile, uint32_t seed) {
   const double z = p.scale * 260;  // distance into the room in floor pixels
   const double wu = p.u;
-  const int iu = static_cast<int>(std::floor((wu - 320) / tile)), iz = static_cast<int>(std::floor(z / tile));
+  const int iu = static_cast<int>(std::floor((wu - 320) / tile)),
+            iz = static_cast<int>(std::floor(z / tile));
   const bool dark = ((iu + iz) & 1) != 0;
   uint32_t c = Marble(wu * 1.3, z * 1.3, seed, dark ? 0x9a6a4a : 0xe2d0b0);
   const double fu = (wu - 320) / tile - iu, fz = z / tile - iz;
@@ -69,10 +73,10 @@ void DrawPlant(cairo_t* cr, double x, double y, double size, uint32_t seed) {
     const double len = size * (0.9 + ((h >> 8) & 0xFF) / 255.0 * 0.9);
     const double ex = x + std::cos(a) * len, ey = y - size * 0.7 + std::sin(a) * len;
     cairo_move_to(cr, x, y - size * 0.7);
-    cairo_curve_to(cr, x + std::cos(a) * len * 0.5 - 6, y - size * 0.7 + std::sin(a) * len * 0.6, ex - 4, ey,
-                   ex, ey);
-    cairo_curve_to(cr, ex + 4, ey + 3, x + std::cos(a) * len * 0.5 + 6, y - size * 0.7 + std::sin(a) * len * 0.5,
-                   x, y - size * 0.7);
+    cairo_curve_to(cr, x + std::cos(a) * len * 0.5 - 6, y - size * 0.7 + std::sin(a) * len * 0.6,
+                   ex - 4, ey, ex, ey);
+    cairo_curve_to(cr, ex + 4, ey + 3, x + std::cos(a) * len * 0.5 + 6,
+                   y - size * 0.7 + std::sin(a) * len * 0.5, x, y - size * 0.7);
     SetRgb(cr, (h >> 16) & 1 ? 0x2e6a38 : 0x4a8a40);
     cairo_fill(cr);
   }
@@ -86,14 +90,16 @@ void DrawPilaster(cairo_t* cr, double x, double top, double bottom, double w) {
 }
 
 void DrawRunner(Canvas& canvas, const RoomBox& room, double nearDepth, double farDepth) {
-  const int y0 = static_cast<int>(FloorY(room, farDepth)), y1 = static_cast<int>(FloorY(room, nearDepth));
+  const int y0 = static_cast<int>(FloorY(room, farDepth)),
+            y1 = static_cast<int>(FloorY(room, nearDepth));
   PaintPixels(canvas, 0, y0, 640, y1, [&](int x, int y) {
     const double t = (y - y0) / double(y1 - y0);
     uint32_t c = Mix(0x6a0c14, 0x8e1420, t);
     // A woven pattern of small gold diamonds, squeezed by the perspective.
     const double scale = (y - room.vanishY) / (room.backBottom - room.vanishY);
     const double u = (x - room.vanishX) / scale;
-    if (((static_cast<int>(std::floor(u / 14)) + static_cast<int>(std::floor(t * 5))) & 1) && std::abs(std::fmod(u + 1400, 14.0) - 7) < 7 * std::abs(std::fmod(t * 5, 1.0) - 0.5) * 2 - 5)
+    if (((static_cast<int>(std::floor(u / 14)) + static_cast<int>(std::floor(t * 5))) & 1) &&
+        std::abs(std::fmod(u + 1400, 14.0) - 7) < 7 * std::abs(std::fmod(t * 5, 1.0) - 0.5) * 2 - 5)
       c = Mix(c, 0xc89030, 0.5);
     if (t < 0.08 || t > 0.92) c = 0xc89a40;
     if ((t > 0.12 && t < 0.16) || (t > 0.84 && t < 0.88)) c = 0xb08030;
@@ -137,22 +143,27 @@ void DrawLobby(const AssetContext& context) {
   PaintPixels(canvas, 0, 0, 640, 480, [&](int x, int y) -> uint32_t {
     const RoomPoint p = LocateInRoom(room, x, y);
     switch (p.surface) {
-      case RoomSurface::Floor: return MarbleFloor(p, 64, 103);
+      case RoomSurface::Floor:
+        return MarbleFloor(p, 64, 103);
       case RoomSurface::Ceiling: {
         const double coffer = std::fmod(p.u + 1000, 90.0);
         return Shade(coffer < 6 ? 0xc8a870 : 0x6a4a34, 0.6 + 0.4 * (1 - p.v));
       }
       case RoomSurface::Left:
-      case RoomSurface::Right: return Shade(Marble(p.u, p.v * 500, 105, 0xc8a880), 0.75);
-      case RoomSurface::Back: return Marble(x, y, 107, 0xd8c09a);
+      case RoomSurface::Right:
+        return Shade(Marble(p.u, p.v * 500, 105, 0xc8a880), 0.75);
+      case RoomSurface::Back:
+        return Marble(x, y, 107, 0xd8c09a);
     }
     return 0;
   });
   // Back wall: pilasters, the sign, the reception desk with key boxes, lamps.
-  for (double x : {60.0, 196.0, 430.0, 560.0}) DrawPilaster(cr, x, room.backTop, room.backBottom, 22);
+  for (double x : {60.0, 196.0, 430.0, 560.0})
+    DrawPilaster(cr, x, room.backTop, room.backBottom, 22);
   FillRect(cr, 238, 120, 172, 120, 0x4a2a1a);
   for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 8; ++c) FillRect(cr, 246 + c * 20.5, 128 + r * 22, 16, 17, (r + c) % 3 ? 0x7a4a2a : 0x8a5a34);
+    for (int c = 0; c < 8; ++c)
+      FillRect(cr, 246 + c * 20.5, 128 + r * 22, 16, 17, (r + c) % 3 ? 0x7a4a2a : 0x8a5a34);
   SelectFont(cr, "DejaVu Serif", 22, true);
   SetRgb(cr, 0x5a3a10);
   DrawText(cr, "OKLAS HOTEL", 247, 113);
@@ -228,9 +239,11 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
         }
         return MarbleFloor(p, 72, 113);
       }
-      case RoomSurface::Ceiling: return Shade(0x5a3e2c, 0.6 + 0.4 * (1 - p.v));
+      case RoomSurface::Ceiling:
+        return Shade(0x5a3e2c, 0.6 + 0.4 * (1 - p.v));
       case RoomSurface::Left:
-      case RoomSurface::Right: return Shade(Marble(p.u, p.v * 500, 115, 0xc0a078), 0.72);
+      case RoomSurface::Right:
+        return Shade(Marble(p.u, p.v * 500, 115, 0xc0a078), 0.72);
       case RoomSurface::Back: {
         // Wood panelling below a marble frieze.
         if (y > 190) return Shade(0x6a3a22, 0.8 + SmoothNoise(x * 0.3, y * 3, 6, 117) * 0.35);
@@ -259,7 +272,8 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
     const double bx = 102 + i * 10, top = 200 + h % 50;
     FillRect(cr, bx, top, 10, 272 - top, i & 1 ? 0x141830 : 0x1c2040);
     for (double wy = top + 4; wy < 268; wy += 6)
-      if ((Hash32(static_cast<uint32_t>(wy) + h) & 3) == 0) FillRect(cr, bx + 3, wy, 3, 2, 0xffd890);
+      if ((Hash32(static_cast<uint32_t>(wy) + h) & 3) == 0)
+        FillRect(cr, bx + 3, wy, 3, 2, 0xffd890);
   }
   Line(cr, 144, 94, 144, 272, 3, 0x3a2414);
   Line(cr, 102, 180, 186, 180, 3, 0x3a2414);
@@ -334,7 +348,6 @@ zgf::Picture DrawWalletPiece(const AssetContext& context) {
   return piece;
 }
 
-
 // The find, close up: the wallet on the lounge's marble, lamp light from the
 // upper left, dark towards the bottom where the found line is written.
 void DrawFind(const AssetContext& context) {
@@ -343,7 +356,8 @@ void DrawFind(const AssetContext& context) {
   PaintPixels(canvas, 0, 0, 640, 480, [](int x, int y) {
     const double scale = 1 + y / 480.0;  // the floor seen from above, nearer at the bottom
     const double u = (x - 320) / scale * 2 + 320, v = y / scale * 3;
-    const int iu = static_cast<int>(std::floor(u / 330)), iv = static_cast<int>(std::floor(v / 330));
+    const int iu = static_cast<int>(std::floor(u / 330)),
+              iv = static_cast<int>(std::floor(v / 330));
     uint32_t c = Marble(u, v, 131, ((iu + iv) & 1) ? 0x9a6a4a : 0xe2d0b0);
     if (std::fmod(u + 3300, 330.0) < 3 || std::fmod(v + 3300, 330.0) < 3) c = Shade(c, 0.65);
     return c;

@@ -122,10 +122,12 @@ void DrawHallGate(cairo_t* cr) {
     const double x = 500 + i * 30, top = 110 + (i & 1) * 14;
     FillHorizontalGradient(cr, x, top, 20, kFloorTop - 40 - top, 0x2a2450, 0x141230);
     Line(cr, x + 19, top, x + 19, kFloorTop - 40, 1.5, 0x50e8ff, 0.9);
-    for (double y = top + 12; y < kFloorTop - 50; y += 22) FillRect(cr, x + 6, y, 6, 2, i & 1 ? 0x70ffb0 : 0xc090ff);
+    for (double y = top + 12; y < kFloorTop - 50; y += 22)
+      FillRect(cr, x + 6, y, 6, 2, i & 1 ? 0x70ffb0 : 0xc090ff);
   }
   FillVerticalGradient(cr, 490, kFloorTop - 40, 150, 40, 0x2a2050, 0x6a50a0);
-  for (int i = 0; i < 6; ++i) Line(cr, 560, kFloorTop - 40, 490 + i * 40, kFloorTop, 1, 0x50e8ff, 0.6);
+  for (int i = 0; i < 6; ++i)
+    Line(cr, 560, kFloorTop - 40, 490 + i * 40, kFloorTop, 1, 0x50e8ff, 0.6);
   Glow(cr, 600, 240, 180, 0x70d0ff, 0.25);
   FillHorizontalGradient(cr, 470, 60, 22, kFloorTop - 60, 0x4a4048, 0x1a1418);
   FillRect(cr, 470, 36, 170, 44, 0x2a2228);
@@ -154,7 +156,8 @@ void DrawPowerPassage(const AssetContext& context) {
   DrawDoorFromB70(pieces[0].cr);
   DrawHallGate(pieces[2].cr);
   zgf::Picture out[3];
-  const char* names[3] = {".\\stn101\\mdbb01.stg", ".\\stn101\\mdbb02.stg", ".\\stn101\\mdbb03.stg"};
+  const char* names[3] = {".\\stn101\\mdbb01.stg", ".\\stn101\\mdbb02.stg",
+                          ".\\stn101\\mdbb03.stg"};
   for (int i = 0; i < 3; ++i) {
     Grain(pieces[i], 0, 0, 640, 480, 0.06, 85);
     out[i] = SaveStagePicture(context, names[i], pieces[i], false);

@@ -22,10 +22,14 @@ struct RoomPoint {
 };
 
 inline RoomPoint LocateInRoom(const RoomBox& room, double x, double y) {
-  const double floorScale = y > room.vanishY ? (y - room.vanishY) / (room.backBottom - room.vanishY) : 0;
-  const double ceilingScale = y < room.vanishY ? (room.vanishY - y) / (room.vanishY - room.backTop) : 0;
-  const double leftScale = x < room.vanishX ? (room.vanishX - x) / (room.vanishX - room.backLeft) : 0;
-  const double rightScale = x > room.vanishX ? (x - room.vanishX) / (room.backRight - room.vanishX) : 0;
+  const double floorScale =
+      y > room.vanishY ? (y - room.vanishY) / (room.backBottom - room.vanishY) : 0;
+  const double ceilingScale =
+      y < room.vanishY ? (room.vanishY - y) / (room.vanishY - room.backTop) : 0;
+  const double leftScale =
+      x < room.vanishX ? (room.vanishX - x) / (room.vanishX - room.backLeft) : 0;
+  const double rightScale =
+      x > room.vanishX ? (x - room.vanishX) / (room.backRight - room.vanishX) : 0;
   const double scale = std::max({floorScale, ceilingScale, leftScale, rightScale});
   // u runs along the surface's width (in back-wall pixels), v into the room
   // (depth, 0 at the back wall, 1 where the scale is 2).

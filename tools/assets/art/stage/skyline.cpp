@@ -41,9 +41,9 @@ uint32_t SkyColour(int x, int y) {
 // One row of towers; each tower's place and height come from its slot hash.
 struct Skyline {
   uint32_t seed;
-  int slots;        // towers across the 640 pixels
+  int slots;  // towers across the 640 pixels
   int topMin, topMax;
-  uint32_t body;    // the tower's colour (lit side)
+  uint32_t body;      // the tower's colour (lit side)
   double litWindows;  // share of lit windows
   int windowStep;
 };
@@ -55,7 +55,10 @@ void DrawTowers(cairo_t* cr, const Skyline& line) {
     // Keep the towers' sides off the band's edge, where it meets itself.
     double x = i * slotWidth + ((h >> 8) & 0x1F) / 31.0 * slotWidth * 0.3;
     double w = slotWidth * (0.7 + (h & 0xFF) / 255.0 * 0.8);
-    auto nearEdge = [](double e) { const double m = std::fmod(e + kWidth, kWidth); return m < 4 || m > kWidth - 4; };
+    auto nearEdge = [](double e) {
+      const double m = std::fmod(e + kWidth, kWidth);
+      return m < 4 || m > kWidth - 4;
+    };
     if (nearEdge(x)) x += 8;
     if (nearEdge(x + w)) w += 8;
     const double top = line.topMin + ((h >> 13) & 0xFF) / 255.0 * (line.topMax - line.topMin);

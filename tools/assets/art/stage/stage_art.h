@@ -7,14 +7,14 @@
 
 namespace assets::stage {
 
-void DrawHotel(const AssetContext& context);          // lobby1, lobby2, pocket1, pocket2
-void DrawTaxiStop(const AssetContext& context);       // taxistop, taxi
+void DrawHotel(const AssetContext& context);            // lobby1, lobby2, pocket1, pocket2
+void DrawTaxiStop(const AssetContext& context);         // taxistop, taxi
 zgf::Picture DrawSkyline(const AssetContext& context);  // mdbbg
-void DrawElevatorHall(const AssetContext& context);   // mdb701..703 (+ previews with mdbbg)
-void DrawElevatorRide(const AssetContext& context);   // eleb, ele
-void DrawB70Floor(const AssetContext& context);       // mdbr01..04
-void DrawPowerPassage(const AssetContext& context);   // mdbb01..04
-void DrawSystemHall(const AssetContext& context);     // mdbb05
+void DrawElevatorHall(const AssetContext& context);     // mdb701..703 (+ previews with mdbbg)
+void DrawElevatorRide(const AssetContext& context);     // eleb, ele
+void DrawB70Floor(const AssetContext& context);         // mdbr01..04
+void DrawPowerPassage(const AssetContext& context);     // mdbb01..04
+void DrawSystemHall(const AssetContext& context);       // mdbb05
 
 // Three 640 x 480 scenery pieces and their wrapping layer, laid over each
 // other as a level scrolled to scrollX and layerScroll shows them (previews).

@@ -16,8 +16,8 @@ double Fade(double t) { return t * t * (3 - 2 * t); }
 
 uint32_t* PixelRow(Canvas& canvas, int y) {
   unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  return reinterpret_cast<uint32_t*>(data +
-                                     static_cast<size_t>(y) * cairo_image_surface_get_stride(canvas.surface));
+  return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) *
+                                                cairo_image_surface_get_stride(canvas.surface));
 }
 
 // Applies f(x, y) as a colour factor to every pixel in the box.
@@ -147,7 +147,8 @@ void HorizontalPipe(cairo_t* cr, double x0, double x1, double y, double width, u
 
 uint32_t Shade(uint32_t rgb, double f) {
   auto c = [&](int shift) {
-    return static_cast<uint32_t>(std::clamp(static_cast<int>(((rgb >> shift) & 0xFF) * f + 0.5), 0, 255));
+    return static_cast<uint32_t>(
+        std::clamp(static_cast<int>(((rgb >> shift) & 0xFF) * f + 0.5), 0, 255));
   };
   return (c(16) << 16) | (c(8) << 8) | c(0);
 }
@@ -182,7 +183,8 @@ zgf::Picture SaveStagePicture(const AssetContext& context, const std::string& ga
                               const Canvas& canvas, bool keyed) {
   zgf::Picture picture = ToPicture(canvas, keyed);
   SavePicture(context, gameName, picture);
-  if (const char* folder = PngFolder()) WritePng(std::string(folder) + "/" + PngName(gameName), picture);
+  if (const char* folder = PngFolder())
+    WritePng(std::string(folder) + "/" + PngName(gameName), picture);
   return picture;
 }
 
@@ -221,10 +223,12 @@ void SavePreview(const std::string& name, const PreviewLayer* layers, int count)
     const PreviewLayer& layer = layers[i];
     for (int y = 0; y < layer.height; ++y) {
       for (int x = 0; x < layer.width; ++x) {
-        const int sx = layer.srcX + x, sy = layer.srcY + y, dx = layer.dstX + x, dy = layer.dstY + y;
+        const int sx = layer.srcX + x, sy = layer.srcY + y, dx = layer.dstX + x,
+                  dy = layer.dstY + y;
         if (sx < 0 || sy < 0 || sx >= layer.picture->width || sy >= layer.picture->height) continue;
         if (dx < 0 || dy < 0 || dx >= 640 || dy >= 480) continue;
-        const uint16_t p = layer.picture->pixels[static_cast<size_t>(sy) * layer.picture->width + sx];
+        const uint16_t p =
+            layer.picture->pixels[static_cast<size_t>(sy) * layer.picture->width + sx];
         if (layer.keyed && p == 0) continue;
         screen.pixels[static_cast<size_t>(dy) * 640 + dx] = p;
       }

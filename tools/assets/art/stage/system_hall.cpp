@@ -53,8 +53,10 @@ void DrawSideMachines(cairo_t* cr) {
       Line(cr, x1, top1 + 10 * t1, x1, bot1 - 70 * t1, 2 * t1 + 0.5, 0x50e8ff, 0.9);
       for (int k = 1; k < 9; ++k) {
         const double f = k / 9.0;
-        const double lx = Toward(x0, x1, 0.5), ly = Toward(Toward(top0, top1, 0.5), Toward(bot0, bot1, 0.5), f * 0.7 + 0.05);
-        FillRect(cr, lx - 3 * t0, ly, 6 * t0, 2 * t0, (Hash32(i * 17 + k + side * 101) & 1) ? 0x70ffb0 : 0xb080ff, 0.9);
+        const double lx = Toward(x0, x1, 0.5),
+                     ly = Toward(Toward(top0, top1, 0.5), Toward(bot0, bot1, 0.5), f * 0.7 + 0.05);
+        FillRect(cr, lx - 3 * t0, ly, 6 * t0, 2 * t0,
+                 (Hash32(i * 17 + k + side * 101) & 1) ? 0x70ffb0 : 0xb080ff, 0.9);
       }
     }
   }
@@ -62,7 +64,8 @@ void DrawSideMachines(cairo_t* cr) {
 
 void DrawAlcove(cairo_t* cr) {
   // The back wall, a violet alcove and the cables that feed the system.
-  FillVerticalGradient(cr, kBackLeft, kBackTop, kBackRight - kBackLeft, kBackBottom - kBackTop, 0x1a1438, 0x2a1e4e);
+  FillVerticalGradient(cr, kBackLeft, kBackTop, kBackRight - kBackLeft, kBackBottom - kBackTop,
+                       0x1a1438, 0x2a1e4e);
   Glow(cr, kVanishX, 280, 240, 0x9a4aff, 0.45);
   Glow(cr, kVanishX, 300, 120, 0xff3a6a, 0.25);
   FillRect(cr, 214, 96, 226, 304, 0x0e0a1e);
@@ -83,7 +86,8 @@ void DrawAlcove(cairo_t* cr) {
   for (double x : {168.0, 190.0, 464.0, 486.0}) {
     FillRect(cr, x - 5, kBackTop, 10, kBackBottom - kBackTop, 0x0a0816);
     FillHorizontalGradient(cr, x - 3, kBackTop, 6, kBackBottom - kBackTop, 0x2a8aa0, 0x104050);
-    for (double y = kBackTop + 20; y < kBackBottom; y += 46) Glow(cr, x, y, 9, x < 300 ? 0x80f0ff : 0xc090ff, 0.8);
+    for (double y = kBackTop + 20; y < kBackBottom; y += 46)
+      Glow(cr, x, y, 9, x < 300 ? 0x80f0ff : 0xc090ff, 0.8);
   }
   // The frame of the alcove and a cold rim light.
   Line(cr, 214, 96, 440, 96, 3, 0x50e8ff, 0.8);

@@ -23,9 +23,10 @@ struct Neon {
   double size;
 };
 
-constexpr Neon kSigns[] = {
-    {40, 150, "NOODLE", 0xff4a8a, 20}, {214, 112, "24H", 0x50e8ff, 26},
-    {330, 176, "CYBER CAFE", 0xffd040, 16}, {396, 118, "BAR", 0xff5040, 22}};
+constexpr Neon kSigns[] = {{40, 150, "NOODLE", 0xff4a8a, 20},
+                           {214, 112, "24H", 0x50e8ff, 26},
+                           {330, 176, "CYBER CAFE", 0xffd040, 16},
+                           {396, 118, "BAR", 0xff5040, 22}};
 
 void DrawStreetBackdrop(cairo_t* cr) {
   // Night sky and the tower blocks across the street.
