@@ -84,11 +84,11 @@ void DrawBase(Canvas& canvas) {
       FillRect(cr, x - 4, 280, 8, 16, 0x1a1410);
     }
     // A broken junction box showering sparks.
-    FillRect(cr, 352, 150, 40, 52, 0x2a241e);
-    Line(cr, 352, 150, 392, 150, 1, 0x6a5a48);
-    FillRect(cr, 358, 160, 28, 6, 0xffb040);
-    Spark(cr, 372, 206, 5);
-    Spark(cr, 366, 246, 6);
+    FillRect(cr, 422, 150, 40, 52, 0x2a241e);
+    Line(cr, 422, 150, 462, 150, 1, 0x6a5a48);
+    FillRect(cr, 428, 160, 28, 6, 0xffb040);
+    Spark(cr, 442, 206, 5);
+    Spark(cr, 436, 246, 6);
   });
   // The walkway's edge rail and the dark front edge for the energy display.
   FillVerticalGradient(cr, 0, kFloorTop - 10, 640, 10, 0x4a3a2e, 0x1a1410);
