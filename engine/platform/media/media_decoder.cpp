@@ -318,6 +318,9 @@ void DecodeAhead(MediaDecoder& d, int64_t nowMs, int64_t soundLeadMs) {
     const bool wantSound =
         !d.audioEnded && SoundMs(d) < nowMs + soundLeadMs && pendingSoundMs < kMaxPendingSoundMs;
     if (!wantPicture && !wantSound) return;
+    // Sound far ahead of the clock means the pictures are not coming (a
+    // damaged picture stream): do not decode the whole file into memory.
+    if (!d.audioEnded && SoundMs(d) > nowMs + kMaxPendingSoundMs) return;
     int produced = 0;
     if (!ReadOnePacket(d, produced)) return;
     barren = produced > 0 ? 0 : barren + 1;
