@@ -8,25 +8,13 @@
 #include <thread>
 
 #include "engine/platform/audio_device.h"
+#include "engine/platform/null_backend.h"
 #include "engine/platform/platform.h"
 
 namespace {
 
 // A platform without a window: the audio device is all this measures.
-struct NoDisplay : platform::Backend {
-  bool OpenWindow(const std::string&) override { return false; }
-  void CloseWindow() override {}
-  void PresentFrame(const uint16_t*, int) override {}
-  void PumpEvents() override {}
-  bool JoystickCaps(int, platform::JoyCaps&) override { return false; }
-  bool JoystickPosition(int, platform::JoyInfo&) override { return false; }
-  uint32_t Milliseconds() override { return 0; }
-  uint64_t CounterTicks() override { return 0; }
-  uint32_t PeekMilliseconds() override { return 0; }
-  void IdleBriefly() override {}
-  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
-  void SetCursorVisible(bool) override {}
-};
+using NoDisplay = platform::NullBackend;
 
 void BM_PlayToFirstMixedSample(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);  // a real device when one is chosen

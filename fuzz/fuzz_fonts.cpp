@@ -13,17 +13,7 @@
 #include "engine/text/compose.h"
 #include "engine/text/draw_string.h"
 #include "engine/text/fonts.h"
-
-namespace {
-
-void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-  }
-}
-
-}  // namespace
+#include "fuzz/fuzz_session.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static auto backend = platform::CreateHeadlessBackend(platform::InputScript{});
@@ -35,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string dir = "/tmp/fuzz_fonts_" + std::to_string(getpid());
   const std::string composed = dir + "-c.fnt", halfWidth = dir + "-h.fnt";
   const size_t split = size > 0 ? data[0] * size / 256 : 0;
-  WriteFile(composed, data, split);
-  WriteFile(halfWidth, size > 0 ? data + split : data, size - split);
+  fuzzing::WriteInput(composed, data, split);
+  fuzzing::WriteInput(halfWidth, size > 0 ? data + split : data, size - split);
   ResetFonts();
   LoadFonts(nullptr, composed, halfWidth);
   platform::ResetMessages();

@@ -10,44 +10,19 @@
 
 #include "engine/display/display.h"
 #include "engine/platform/audio_device.h"
-#include "engine/platform/headless/headless_backend.h"
+#include "fuzz/fuzz_session.h"
 #include "engine/platform/media/media_window.h"
 #include "engine/platform/platform.h"
 
 namespace {
 
-// Refusals are expected by the thousand: keep them off stderr.
-struct QuietBackend : platform::HeadlessBackend {
-  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
-};
-
-struct FuzzSession {
-  std::unique_ptr<QuietBackend> backend = std::make_unique<QuietBackend>();
-  WindowHandle window = nullptr;
-  std::string path;
-};
-
-FuzzSession& Session() {
-  static FuzzSession* session = [] {
-    auto* s = new FuzzSession;
-    platform::StartWith(s->backend.get(), platform::RunOptions{});
-    ResetDisplayState();
-    s->window = CreateMainWindow("FUZZ", "VIREOICON");
-    InitDisplay(s->window);
-    s->path = "/tmp/fuzz-media-" + std::to_string(getpid()) + ".act";
-    return s;
-  }();
-  return *session;
-}
+fuzzing::FuzzSession& Session() { return fuzzing::Session("media", ".act", true); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSession& session = Session();
-  std::FILE* file = std::fopen(session.path.c_str(), "wb");
-  if (!file) return 0;
-  if (size) std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  fuzzing::FuzzSession& session = Session();
+  if (!fuzzing::WriteInput(session.path, data, size)) return 0;
 
   platform::MediaWindow* clip = platform::MciWndCreate(session.path, "fuzz.act", 0x807A);
   // The rectangle comes from bytes the demuxers rarely look at (the tail).

@@ -10,33 +10,13 @@
 #include "engine/audio/sound.h"
 #include "engine/display/window.h"
 #include "engine/platform/audio_device.h"
-#include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/riff/riff_file.h"
+#include "fuzz/fuzz_session.h"
 
 namespace {
 
-// Refused music shows a box each time: keep it off stderr.
-struct QuietBackend : platform::HeadlessBackend {
-  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
-};
-
-struct FuzzSession {
-  std::unique_ptr<QuietBackend> backend = std::make_unique<QuietBackend>();
-  WindowHandle window = nullptr;
-  std::string path;
-};
-
-FuzzSession& Session() {
-  static FuzzSession* session = [] {
-    auto* s = new FuzzSession;
-    platform::StartWith(s->backend.get(), platform::RunOptions{});
-    s->window = CreateMainWindow("FUZZ", "VIREOICON");
-    s->path = "/tmp/fuzz-riff-" + std::to_string(getpid()) + ".wav";
-    return s;
-  }();
-  return *session;
-}
+fuzzing::FuzzSession& Session() { return fuzzing::Session("riff", ".wav", false); }
 
 // Descends into every chunk below `parent`, lists included, reading a little
 // of each, as deep as the file nests.
@@ -57,11 +37,8 @@ void Walk(platform::RiffFile* file, const platform::RiffChunk* parent, int depth
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSession& s = Session();
-  FILE* out = std::fopen(s.path.c_str(), "wb");
-  if (!out) return 0;
-  std::fwrite(data, 1, size, out);
-  std::fclose(out);
+  fuzzing::FuzzSession& s = Session();
+  if (!fuzzing::WriteInput(s.path, data, size)) return 0;
 
   if (platform::RiffFile* file = platform::RiffOpen(s.path, platform::RiffMode::kRead)) {
     Walk(file, nullptr, 0);

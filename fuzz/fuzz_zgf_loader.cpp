@@ -10,43 +10,18 @@
 #include "engine/display/blit.h"
 #include "engine/display/display.h"
 #include "engine/display/zgf_loader.h"
-#include "engine/platform/headless/headless_backend.h"
+#include "fuzz/fuzz_session.h"
 #include "engine/platform/platform.h"
 
 namespace {
 
-// Refusals are expected by the thousand: keep them off stderr.
-struct QuietBackend : platform::HeadlessBackend {
-  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {}
-};
-
-struct FuzzSession {
-  std::unique_ptr<QuietBackend> backend = std::make_unique<QuietBackend>();
-  WindowHandle window = nullptr;
-  std::string path;
-};
-
-FuzzSession& Session() {
-  static FuzzSession* session = [] {
-    auto* s = new FuzzSession;
-    platform::StartWith(s->backend.get(), platform::RunOptions{});
-    ResetDisplayState();
-    s->window = CreateMainWindow("FUZZ", "VIREOICON");
-    InitDisplay(s->window);
-    s->path = "/tmp/fuzz-zgf-" + std::to_string(getpid()) + ".zgf";
-    return s;
-  }();
-  return *session;
-}
+fuzzing::FuzzSession& Session() { return fuzzing::Session("zgf", ".zgf", true); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzSession& session = Session();
-  std::FILE* file = std::fopen(session.path.c_str(), "wb");
-  if (!file) return 0;
-  if (size) std::fwrite(data, 1, size, file);
-  std::fclose(file);
+  fuzzing::FuzzSession& session = Session();
+  if (!fuzzing::WriteInput(session.path, data, size)) return 0;
 
   // The key mode comes from a byte the loader does not read.
   const uint8_t keyMode = size > 20 ? data[20] % 4 : 0;

@@ -6,6 +6,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/platform/content_path.h"
+#include "engine/platform/null_backend.h"
 #include "engine/platform/riff/riff_file.h"
 #include "engine/platform/trace.h"
 #include "tests/audio/audio_fixture.h"
@@ -75,19 +76,8 @@ TEST_F(AudioTest, AudioOutRecordsTheMixFromTimeZeroAsAWaveFile) {
 }
 
 // A platform that is not headless, for the SDL device.
-struct RealBackend : platform::Backend {
-  bool OpenWindow(const std::string&) override { return false; }
-  void CloseWindow() override {}
-  void PresentFrame(const uint16_t*, int) override {}
-  void PumpEvents() override {}
-  bool JoystickCaps(int, platform::JoyCaps&) override { return false; }
-  bool JoystickPosition(int, platform::JoyInfo&) override { return false; }
-  uint32_t Milliseconds() override { return 0; }
-  uint64_t CounterTicks() override { return 0; }
-  uint32_t PeekMilliseconds() override { return 0; }
-  void IdleBriefly() override {}
+struct RealBackend : platform::NullBackend {
   void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override { ++boxes; }
-  void SetCursorVisible(bool) override {}
   int boxes = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assets/art/canvas.h"
 #include "tools/assets/generators.h"
 #include "tools/zgf/zgf_writer.h"
 
@@ -19,15 +20,6 @@ uint16_t Rgb(double r, double g, double b) {
 
 double Mix(double a, double b, double t) { return a + (b - a) * t; }
 
-// A cheap deterministic hash for window lights and stars.
-uint32_t Hash(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352d;
-  x ^= x >> 15;
-  x *= 0x846ca68b;
-  x ^= x >> 16;
-  return x;
-}
 
 }  // namespace
 
@@ -47,20 +39,20 @@ void GenerateTestPicture(const AssetContext& context) {
         const double glow = (120 - d) / 74 * 0.35;
         r = std::min(1.0, r + glow), g = std::min(1.0, g + glow * 0.6);
       }
-      if (y < 160 && Hash(y * 640 + x) % 900 == 0) r = g = b = 0.9;
+      if (y < 160 && Hash32(y * 640 + x) % 900 == 0) r = g = b = 0.9;
       at(x, y) = Rgb(r, g, b);
     }
   }
   // Towers of the skyline: dark blue-grey blocks with lit windows.
   uint32_t seed = 1;
   for (int x0 = 0; x0 < 640;) {
-    seed = Hash(seed + 17);
+    seed = Hash32(seed + 17);
     const int width = 24 + seed % 40, height = 30 + (seed >> 8) % 130;
     for (int x = x0; x < std::min(640, x0 + width - 3); ++x) {
       for (int y = horizon - height; y < horizon; ++y) {
         const bool window = (x - x0) % 6 >= 2 && (x - x0) % 6 <= 3 && y % 9 >= 3 && y % 9 <= 6 &&
                             x - x0 > 2 && x - x0 < width - 6;
-        const bool lit = window && Hash(x / 6 * 977 + y / 9 * 131 + x0) % 3 == 0;
+        const bool lit = window && Hash32(x / 6 * 977 + y / 9 * 131 + x0) % 3 == 0;
         const double shade = 0.10 + 0.06 * (x - x0) / width;
         at(x, y) = lit ? Rgb(1.0, 0.85, 0.45) : Rgb(shade, shade + 0.02, shade + 0.08);
       }
