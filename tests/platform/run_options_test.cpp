@@ -44,9 +44,9 @@ TEST(InputScriptTest, ParsesKeysRangesJoystickAndComments) {
   platform::InputScript script;
   std::string error;
   ASSERT_TRUE(platform::ParseInputScript(
-      "# start\n120 Space   # tap\n\n300-420 Right+Space\n500-900 joy 0 0 32768 1\n", script, error))
+      "# start\n120 Space   # tap\n\n300-420 Right+Space\n500-900 joy 0 32768 1\n7 joy 1 5 6 2\n", script, error))
       << error;
-  ASSERT_EQ(script.rules.size(), 3u);
+  ASSERT_EQ(script.rules.size(), 4u);
   EXPECT_EQ(script.rules[0].first, 120u);
   EXPECT_EQ(script.rules[0].last, 120u);
   EXPECT_EQ(script.rules[1].keys, (std::vector<int>{platform::VK_RIGHT, platform::VK_SPACE}));
@@ -54,11 +54,15 @@ TEST(InputScriptTest, ParsesKeysRangesJoystickAndComments) {
   EXPECT_TRUE(script.rules[2].joystick);
   EXPECT_EQ(script.rules[2].joy.wYpos, 32768u);
   EXPECT_EQ(script.rules[2].joy.wButtons, 1u);
+  EXPECT_EQ(script.rules[2].joyId, 0) << "without an id the rule reads joystick 0";
+  EXPECT_EQ(script.rules[2].joy.wXpos, 0u);
+  EXPECT_EQ(script.rules[3].joyId, 1);
+  EXPECT_EQ(script.rules[3].joy.wYpos, 6u);
   EXPECT_TRUE(script.mentionsJoystick);
 }
 
 TEST(InputScriptTest, RefusesBadLinesNamingTheLine) {
-  const char* bad[] = {"x Space", "10", "10 Spacebar", "9-3 Esc", "1 joy 0 1 2",
+  const char* bad[] = {"x Space", "10", "10 Spacebar", "9-3 Esc", "1 joy 0 1", "1 joy 0 1 2 3 4",
                        "1 joy 2 0 0 0", "1 joy 0 70000 0 0", "1 Esc extra", "1 joy 0 0 0 16"};
   for (const char* line : bad) {
     platform::InputScript script;

@@ -52,18 +52,26 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
       return false;
     }
     if (what == "joy") {
-      uint64_t id = 0, x = 0, y = 0, buttons = 0;
-      std::string a, b, c, d;
-      if (!(words >> a >> b >> c >> d) || !ParseUnsigned(a, id) || !ParseUnsigned(b, x) ||
-          !ParseUnsigned(c, y) || !ParseUnsigned(d, buttons) || id > 1 || x > 65535 ||
-          y > 65535 || buttons > 15) {
-        error = where + "joy takes ID (0 or 1) X Y (0..65535) BUTTONS (0..15)";
+      // "joy X Y BUTTONS" reads joystick 0; "joy ID X Y BUTTONS" names it.
+      std::vector<uint64_t> numbers;
+      for (std::string word; numbers.size() < 4 && words >> word;) {
+        uint64_t n = 0;
+        if (!ParseUnsigned(word, n)) {
+          error = where + "joy takes [ID] X Y BUTTONS, got \"" + word + "\"";
+          return false;
+        }
+        numbers.push_back(n);
+      }
+      if (numbers.size() == 3) numbers.insert(numbers.begin(), 0);
+      if (numbers.size() != 4 || numbers[0] > 1 || numbers[1] > 65535 || numbers[2] > 65535 ||
+          numbers[3] > 15) {
+        error = where + "joy takes [ID (0 or 1)] X Y (0..65535) BUTTONS (0..15)";
         return false;
       }
       rule.joystick = true;
-      rule.joyId = static_cast<int>(id);
-      rule.joy = JoyInfo{static_cast<uint32_t>(x), static_cast<uint32_t>(y), 0x8000,
-                         static_cast<uint32_t>(buttons)};
+      rule.joyId = static_cast<int>(numbers[0]);
+      rule.joy = JoyInfo{static_cast<uint32_t>(numbers[1]), static_cast<uint32_t>(numbers[2]),
+                         0x8000, static_cast<uint32_t>(numbers[3])};
       script.mentionsJoystick = true;
     } else {
       size_t start = 0;

@@ -1,6 +1,6 @@
 // Scripted input for the headless back end: one rule a line,
 //   FRAME[-LAST] Key[+Key...]     keys held during those frames
-//   FRAME[-LAST] joy ID X Y BUTTONS   a joystick reading during those frames
+//   FRAME[-LAST] joy [ID] X Y BUTTONS   a joystick reading (ID 0 when left out)
 // '#' starts a comment.
 #pragma once
 
