@@ -4,12 +4,15 @@
 #include <cstdlib>
 
 #include "tools/assets/fonts/jamo_fit.h"
+#include "tools/assets/fonts/jamo_refine.h"
 #include "tools/assets/generators.h"
 
 namespace assets {
 
 // Enough rounds for the votes to settle: later rounds change no pixel.
 constexpr int kFitRounds = 8;
+// Refinement sweeps: it settles well before this many.
+constexpr int kRefineSweeps = 30;
 
 void GenerateFonts(const AssetContext& context) {
   unifont::Glyphs glyphs;
@@ -18,8 +21,9 @@ void GenerateFonts(const AssetContext& context) {
     std::fprintf(stderr, "tarvola-assets: fonts: %s\n", error.c_str());
     std::exit(1);
   }
-  WriteContentFile(context, "fonts/fnt0000.fnt",
-                   ComposedFontBytes(FitJamoFont(glyphs.syllables, kFitRounds)));
+  JamoFont font = FitJamoFont(glyphs.syllables, kFitRounds);
+  RefineForLegibility(font, glyphs.syllables, kRefineSweeps);
+  WriteContentFile(context, "fonts/fnt0000.fnt", ComposedFontBytes(font));
   WriteContentFile(context, "fonts/fnt0001.fnt", HalfWidthFontBytes(glyphs));
 }
 

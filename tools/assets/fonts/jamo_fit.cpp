@@ -119,6 +119,11 @@ uint16_t ShiftedUpLeft(const FullGlyph& glyph, int r) {
 
 }  // namespace
 
+std::array<int, 3> FileGlyphsOfSyllable(int s) {
+  const Use use = FileUse(PartsOf(s));
+  return {use.glyph[0], use.glyph[1], use.glyph[2]};
+}
+
 JamoFont FitJamoFont(const std::vector<FullGlyph>& syllables, int rounds) {
   constexpr FullGlyph kAll = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
                               0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF};

@@ -19,6 +19,10 @@ inline constexpr int kFirstFinalGlyph = kFirstMedialGlyph + kMedialSets * kMedia
 inline constexpr int kJamoGlyphCount = kFirstFinalGlyph + kFinalSets * kFinalGlyphsPerSet;      // 360
 using JamoFont = std::array<unifont::FullGlyph, kJamoGlyphCount>;
 
+// The glyphs (numbers in file order) syllable s (from U+AC00) is composed
+// of: initial, vowel, final; -1 where it has no such jamo.
+std::array<int, 3> FileGlyphsOfSyllable(int s);
+
 // syllables: the 11172 glyphs of U+AC00.. in order. Starts every glyph from
 // the ink common to all syllables that use it, then re-votes each glyph's
 // pixels over those syllables, the other two parts held fixed, `rounds` times.
