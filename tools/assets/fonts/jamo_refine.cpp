@@ -1,5 +1,6 @@
 #include "tools/assets/fonts/jamo_refine.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -71,14 +72,125 @@ bool NoLonePixelNear(const FullGlyph& glyph, int r, int c) {
   return true;
 }
 
-// Inked 2 x 2 squares that contain pixel (r, c): where a stroke doubles.
-int SquaresAt(const FullGlyph& glyph, int r, int c) {
-  int squares = 0;
-  for (int y = r - 1; y <= r; ++y)
-    for (int x = c - 1; x <= c; ++x)
-      squares += Inked(glyph, y, x) && Inked(glyph, y + 1, x) && Inked(glyph, y, x + 1) &&
-                 Inked(glyph, y + 1, x + 1);
-  return squares;
+// Marks a reader sees as faults, each anchored at one pixel. A change may
+// add none, in the glyph or in a syllable using it (strokes of two glyphs
+// meet there, so a clean glyph can still make a fault where it touches
+// another):
+//  - a hook: a stroke end whose one neighbour turns, "##" over ".#", or
+//    juts one pixel past a corner;
+//  - a nub: a one-pixel stroke standing on the middle of another, "#" over
+//    "###" (set apart from the caps of ㅎ and ㅊ, which the fit has already);
+//  - a pinhole: a clear pixel between two inked ones in a row or a column,
+//    "#.#", which breaks a stroke or sets a stray pixel beside it;
+//  - a doubled bar: three pixels inked in a row and again two rows below,
+//    with the row between them clear;
+//  - a corner-only pixel (no side neighbour) or a diagonal step, "#." over
+//    ".#": a square corner with its pixel taken out, a stroke stepping aside;
+//  - an inked 2 x 2 square: a stroke thickened.
+constexpr int kStep[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+// For an inked pixel with exactly one side neighbour, the step towards it.
+bool StrokeEnd(const FullGlyph& glyph, int r, int c, int& way) {
+  if (!Inked(glyph, r, c)) return false;
+  int neighbours = 0;
+  for (int k = 0; k < 4; ++k)
+    if (Inked(glyph, r + kStep[k][0], c + kStep[k][1])) ++neighbours, way = k;
+  return neighbours == 1;
+}
+
+bool HookAt(const FullGlyph& glyph, int r, int c) {
+  int way = 0;
+  if (!StrokeEnd(glyph, r, c, way)) return false;
+  const int qr = r + kStep[way][0], qc = c + kStep[way][1];
+  const int across = way < 2 ? 2 : 0;  // the two steps square to the way
+  return Inked(glyph, qr + kStep[across][0], qc + kStep[across][1]) !=
+         Inked(glyph, qr + kStep[across + 1][0], qc + kStep[across + 1][1]);
+}
+
+bool NubAt(const FullGlyph& glyph, int r, int c) {
+  int way = 0;
+  if (!StrokeEnd(glyph, r, c, way)) return false;
+  const int qr = r + kStep[way][0], qc = c + kStep[way][1];
+  const int across = way < 2 ? 2 : 0;
+  return Inked(glyph, qr + kStep[across][0], qc + kStep[across][1]) &&
+         Inked(glyph, qr + kStep[across + 1][0], qc + kStep[across + 1][1]);
+}
+
+bool PinholeAt(const FullGlyph& glyph, int r, int c) {
+  if (Inked(glyph, r, c)) return false;
+  return (Inked(glyph, r, c - 1) && Inked(glyph, r, c + 1)) ||
+         (Inked(glyph, r - 1, c) && Inked(glyph, r + 1, c));
+}
+
+bool DoubledBarAt(const FullGlyph& glyph, int r, int c) {
+  for (int x = c; x < c + 3; ++x)
+    if (!Inked(glyph, r, x) || Inked(glyph, r + 1, x) || !Inked(glyph, r + 2, x)) return false;
+  return true;
+}
+
+bool CornerOnlyAt(const FullGlyph& glyph, int r, int c) {
+  return Inked(glyph, r, c) && !Inked(glyph, r - 1, c) && !Inked(glyph, r + 1, c) &&
+         !Inked(glyph, r, c - 1) && !Inked(glyph, r, c + 1);
+}
+
+// The 2 x 2 block with (r, c) at its top left: a diagonal step or a square.
+bool BadBlockAt(const FullGlyph& glyph, int r, int c) {
+  const bool topLeft = Inked(glyph, r, c), topRight = Inked(glyph, r, c + 1);
+  const bool bottomLeft = Inked(glyph, r + 1, c), bottomRight = Inked(glyph, r + 1, c + 1);
+  const bool step = (topLeft && bottomRight && !topRight && !bottomLeft) ||
+                    (topRight && bottomLeft && !topLeft && !bottomRight);
+  return step || (topLeft && topRight && bottomLeft && bottomRight);
+}
+
+bool FaultAt(const FullGlyph& glyph, int r, int c) {
+  return HookAt(glyph, r, c) || NubAt(glyph, r, c) || PinholeAt(glyph, r, c) ||
+         DoubledBarAt(glyph, r, c) || CornerOnlyAt(glyph, r, c) || BadBlockAt(glyph, r, c);
+}
+
+// Every fault a flip at (r, c) can make is anchored within this of it.
+constexpr int kFaultReach = 3;
+
+// Whether `after` has a fault near (r, c) that `before` lacks at the same
+// place. Judged by place, not by count, so that a flip cannot buy a new
+// fault by mending an old one.
+bool NewFaultNear(const FullGlyph& before, const FullGlyph& after, int r, int c) {
+  for (int y = std::max(0, r - kFaultReach); y <= std::min(15, r + kFaultReach); ++y)
+    for (int x = std::max(0, c - kFaultReach); x <= std::min(15, c + kFaultReach); ++x)
+      if (FaultAt(after, y, x) && !FaultAt(before, y, x)) return true;
+  return false;
+}
+
+// Whether flipping (r, c) of a glyph from `now` to `trial` adds a fault to
+// a syllable using it (others: the rest of each syllable), or closes a
+// one-pixel gap there, which joins two strokes into one.
+bool FlipHarmsSyllables(const std::vector<FullGlyph>& others, const FullGlyph& now,
+                        const FullGlyph& trial, int r, int c) {
+  for (const FullGlyph& other : others) {
+    FullGlyph was = other, will = other;
+    for (int y = 0; y < 16; ++y) was[y] |= now[y], will[y] |= trial[y];
+    if (NewFaultNear(was, will, r, c) || (PinholeAt(was, r, c) && Inked(will, r, c)))
+      return true;
+  }
+  return false;
+}
+
+int FaultCount(const FullGlyph& glyph) {
+  int faults = 0;
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 16; ++c) faults += FaultAt(glyph, r, c);
+  return faults;
+}
+
+// A glyph moved whole keeps its own shape but meets the other glyphs of its
+// syllables elsewhere: no syllable may end with more faults than it had.
+bool MoveHarmsSyllables(const std::vector<FullGlyph>& others, const FullGlyph& now,
+                        const FullGlyph& moved) {
+  for (const FullGlyph& other : others) {
+    FullGlyph was = other, will = other;
+    for (int y = 0; y < 16; ++y) was[y] |= now[y], will[y] |= moved[y];
+    if (FaultCount(will) > FaultCount(was)) return true;
+  }
+  return false;
 }
 
 FullGlyph Shifted(const FullGlyph& glyph, int dy, int dx) {
@@ -110,7 +222,8 @@ bool TryShifts(Refiner& f, int g) {
         for (int r = 0; r < 16; ++r) cell[r] |= moved[r];
         gain += Worth(MatchOf(cell, f.want[users[u]])) - Worth(f.match[users[u]]);
       }
-      if (gain > bestGain) bestGain = gain, best = moved, found = true;
+      if (gain > bestGain && !MoveHarmsSyllables(others, f.font[g], moved))
+        bestGain = gain, best = moved, found = true;
     }
   if (!found) return false;
   f.font[g] = best;
@@ -121,40 +234,40 @@ bool TryShifts(Refiner& f, int g) {
   return true;
 }
 
-// Flips single pixels of glyph g that gain. Returns how many it flipped.
-int TryFlips(Refiner& f, int g) {
+// Flips pixel (r, c) of glyph g if the shape rules allow it and the
+// syllables using g gain. Returns whether it flipped it.
+bool TryFlip(Refiner& f, int g, const std::vector<FullGlyph>& others, int r, int c) {
   const std::vector<int>& users = f.users[g];
+  const uint16_t bit = static_cast<uint16_t>(0x8000u >> c);
+  FullGlyph trial = f.font[g];
+  trial[r] ^= bit;
+  if (!NoLonePixelNear(trial, r, c) || NewFaultNear(f.font[g], trial, r, c)) return false;
+  // A user's match after the flip: the pixel counts where the other glyphs
+  // leave it open.
+  const int step = trial[r] & bit ? 1 : -1;
+  auto flipped = [&](size_t u) {
+    Match m = f.match[users[u]];
+    if (others[u][r] & bit) return m;
+    if (f.want[users[u]][r] & bit) m.both += step;
+    else m.either += step;
+    return m;
+  };
+  double gain = 0;
+  for (size_t u = 0; u < users.size(); ++u) gain += Worth(flipped(u)) - Worth(f.match[users[u]]);
+  if (gain <= 1e-9 || FlipHarmsSyllables(others, f.font[g], trial, r, c)) return false;
+  for (size_t u = 0; u < users.size(); ++u) f.match[users[u]] = flipped(u);
+  f.font[g] = trial;
+  return true;
+}
+
+// Flips single pixels of glyph g wherever that gains. Returns how many it
+// flipped.
+int TryFlips(Refiner& f, int g) {
   std::vector<FullGlyph> others;
-  for (int s : users) others.push_back(Others(f, s, g));
+  for (int s : f.users[g]) others.push_back(Others(f, s, g));
   int flipped = 0;
   for (int r = 0; r < 16; ++r)
-    for (int c = 0; c < 16; ++c) {
-      const uint16_t bit = static_cast<uint16_t>(0x8000u >> c);
-      FullGlyph trial = f.font[g];
-      trial[r] ^= bit;
-      if (!NoLonePixelNear(trial, r, c) || SquaresAt(trial, r, c) > SquaresAt(f.font[g], r, c))
-        continue;
-      const bool inking = trial[r] & bit;
-      double gain = 0;
-      for (size_t u = 0; u < users.size(); ++u) {
-        if (others[u][r] & bit) continue;
-        const Match old = f.match[users[u]];
-        Match now = old;
-        const bool wanted = f.want[users[u]][r] & bit;
-        if (wanted) now.both += inking ? 1 : -1;
-        else now.either += inking ? 1 : -1;
-        gain += Worth(now) - Worth(old);
-      }
-      if (gain <= 1e-9) continue;
-      f.font[g] = trial;
-      ++flipped;
-      for (size_t u = 0; u < users.size(); ++u) {
-        if (others[u][r] & bit) continue;
-        Match& m = f.match[users[u]];
-        if (f.want[users[u]][r] & bit) m.both += inking ? 1 : -1;
-        else m.either += inking ? 1 : -1;
-      }
-    }
+    for (int c = 0; c < 16; ++c) flipped += TryFlip(f, g, others, r, c);
   return flipped;
 }
 
