@@ -166,33 +166,21 @@ void Wordmark(cairo_t* cr, double t) {
 
 }  // namespace
 
-ClipSpec LogoClipSpec() {
-  ClipSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.framesPerSecond = kFps;
-  spec.frameCount = static_cast<int>(kSeconds * kFps);
-  spec.soundRate = 22050;
-  spec.quantizer = 4;
-  return spec;
-}
+ClipSpec LogoClipSpec() { return MakeClipSpec(kWidth, kHeight, kFps, kSeconds, 4); }
 
 void DrawLogoFrame(int frameIndex, uint32_t* pixels) {
   const double t = static_cast<double>(frameIndex) / kFps;
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
-  cairo_t* cr = cairo_create(surface);
-  Background(cr, t);
-  Ring(cr, t);
-  Wordmark(cr, t);
-  // Fade out over the last second and a half.
-  const double dark = Smooth(10.3, 11.7, t);
-  if (dark > 0) {
-    cairo_set_source_rgba(cr, 0, 0, 0, dark);
-    cairo_paint(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  DrawCairoFrame(pixels, kWidth, kHeight, [t](cairo_t* cr) {
+    Background(cr, t);
+    Ring(cr, t);
+    Wordmark(cr, t);
+    // Fade out over the last second and a half.
+    const double dark = Smooth(10.3, 11.7, t);
+    if (dark > 0) {
+      cairo_set_source_rgba(cr, 0, 0, 0, dark);
+      cairo_paint(cr);
+    }
+  });
 }
 
 std::vector<int16_t> LogoClipSound(int rate) {
@@ -212,13 +200,6 @@ std::vector<int16_t> LogoClipSound(int rate) {
   AddBell(track, 6.07, 1760.0, 0.10, 0.7);
   AddEcho(track, 0.23, 0.35);
   return ToPcm16(track);
-}
-
-double Smooth(double edge0, double edge1, double x) {
-  if (x <= edge0) return 0;
-  if (x >= edge1) return 1;
-  const double u = (x - edge0) / (edge1 - edge0);
-  return u * u * (3 - 2 * u);
 }
 
 }  // namespace assets

@@ -319,49 +319,37 @@ void MachineScene(cairo_t* cr, double t) {
 
 }  // namespace
 
-ClipSpec OpeningClipSpec() {
-  ClipSpec spec;
-  spec.width = kWidth;
-  spec.height = kHeight;
-  spec.framesPerSecond = kFps;
-  spec.frameCount = static_cast<int>(kSeconds * kFps);
-  spec.soundRate = 22050;
-  spec.quantizer = 7;
-  return spec;
-}
+ClipSpec OpeningClipSpec() { return MakeClipSpec(kWidth, kHeight, kFps, kSeconds, 7); }
 
 void DrawOpeningFrame(int frameIndex, uint32_t* pixels) {
   const double t = static_cast<double>(frameIndex) / kFps;
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, kWidth, kHeight, kWidth * 4);
-  cairo_t* cr = cairo_create(surface);
-  // Scenes cross-fade over one second at 10 s and 20 s.
-  struct Scene {
-    double from, to;
-    void (*draw)(cairo_t*, double);
-  };
-  static constexpr Scene kScenes[] = {
-      {0, 10.5, CityScene}, {9.5, 20.5, TowerScene}, {19.5, 30, MachineScene}};
-  bool first = true;
-  for (const Scene& scene : kScenes) {
-    if (t < scene.from || t >= scene.to) continue;
-    if (first) {
-      scene.draw(cr, t);
-      first = false;
-    } else {
-      cairo_push_group(cr);
-      scene.draw(cr, t);
-      cairo_pop_group_to_source(cr);
-      cairo_paint_with_alpha(cr, Smooth(scene.from, scene.from + 1.0, t));
+  DrawCairoFrame(pixels, kWidth, kHeight, [t](cairo_t* cr) {
+    // Scenes cross-fade over one second at 10 s and 20 s.
+    struct Scene {
+      double from, to;
+      void (*draw)(cairo_t*, double);
+    };
+    static constexpr Scene kScenes[] = {
+        {0, 10.5, CityScene}, {9.5, 20.5, TowerScene}, {19.5, 30, MachineScene}};
+    bool first = true;
+    for (const Scene& scene : kScenes) {
+      if (t < scene.from || t >= scene.to) continue;
+      if (first) {
+        scene.draw(cr, t);
+        first = false;
+      } else {
+        cairo_push_group(cr);
+        scene.draw(cr, t);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, Smooth(scene.from, scene.from + 1.0, t));
+      }
     }
-  }
-  const double fade = Smooth(0, 1.2, t) * (1 - Smooth(28.8, 29.9, t));
-  if (fade < 1) {
-    cairo_set_source_rgba(cr, 0, 0, 0, 1 - fade);
-    cairo_paint(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+    const double fade = Smooth(0, 1.2, t) * (1 - Smooth(28.8, 29.9, t));
+    if (fade < 1) {
+      cairo_set_source_rgba(cr, 0, 0, 0, 1 - fade);
+      cairo_paint(cr);
+    }
+  });
 }
 
 std::vector<int16_t> OpeningClipSound(int rate) {
