@@ -1,6 +1,7 @@
 #include "tools/assets/art/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace assets {
 
@@ -99,6 +100,15 @@ void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, u
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
 }
 
 void SelectFont(cairo_t* cr, const char* face, double size, bool bold) {

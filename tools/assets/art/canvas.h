@@ -42,6 +42,8 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb,
 // A vertical linear gradient from top colour to bottom colour over (y0, y1).
 void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, uint32_t top,
                           uint32_t bottom);
+// A rounded rectangle path (corner radius r).
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // DejaVu lettering: face "DejaVu Sans", "DejaVu Sans Mono" or "DejaVu Serif".
 void SelectFont(cairo_t* cr, const char* face, double size, bool bold);
 // Text with its left edge at x and its baseline at y; returns its width.

@@ -94,15 +94,6 @@ void Vignette(Canvas& canvas, double strength) {
   cairo_pattern_destroy(p);
 }
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void MetalPanel(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t top,
                 uint32_t bottom, uint32_t rim) {
   cairo_save(cr);

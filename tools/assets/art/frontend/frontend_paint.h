@@ -32,8 +32,6 @@ void AddGrain(Canvas& canvas, double amount, uint32_t seed);
 // Darkens towards the edges: strength 0..1 at the corners.
 void Vignette(Canvas& canvas, double strength);
 
-// A rounded rectangle path.
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A brushed-metal panel: vertical gradient, light top edge, dark bottom
 // edge, fine horizontal brushing.
 void MetalPanel(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t top,

@@ -107,15 +107,6 @@ void DrawRunner(Canvas& canvas, const RoomBox& room, double nearDepth, double fa
   });
 }
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 // A padded cushion: rounded, lit from above, with a soft shadow under it.
 void Cushion(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb) {
   SetRgb(cr, 0x000000, 0.25);
