@@ -12,6 +12,7 @@ struct Queue {
   bool quitPosted = false;
   int quitCode = 0;
   bool destroyed = false;
+  bool endRequested = false;
   WindowProc proc = nullptr;
 };
 Queue queue;
@@ -75,6 +76,8 @@ void DestroyWindow() {
 
 bool QuitPosted() { return queue.quitPosted; }
 bool WindowDestroyed() { return queue.destroyed; }
+void RequestProgramEnd() { queue.endRequested = true; }
+bool ProgramEndRequested() { return queue.endRequested; }
 bool QuitRequested() { return queue.quitPosted || queue.destroyed; }
 
 void ResetMessages() {

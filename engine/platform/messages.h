@@ -45,6 +45,13 @@ bool WindowDestroyed();
 // that loop by themselves look at this to end promptly.
 bool QuitRequested();
 
+// The program must end as soon as it can: the window was closed, a fatal
+// error was shown, or the process was asked to stop. Unlike a posted quit
+// message, which waits for the outer loop, every screen and every wait ends
+// at once on it.
+void RequestProgramEnd();
+bool ProgramEndRequested();
+
 // Forgets every message and the quit flag (tests, program start).
 void ResetMessages();
 

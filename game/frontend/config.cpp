@@ -1,0 +1,3 @@
+#include "game/frontend/config.h"
+
+ConfigRecord configRecord;

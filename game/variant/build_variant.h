@@ -1,0 +1,49 @@
+// What tells the two game programs apart. Both run the same screens and
+// scenes; each program links one definition of this record (and its own audio
+// back end), and the code reads the differences from here instead of from
+// conditional compilation.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/input/waits.h"
+
+struct BuildVariant {
+  const char* programName;  // "tarvola" or "tarvola-stream"
+
+  // Engine: how waits measure their durations.
+  WaitClock waitClock;
+  // Copies of the opening, the scenes and the ending add the blit wait flag.
+  bool blitWaitFlag;
+
+  // Shell: the outer loop takes every waiting message before the menu
+  // (true) or one message a pass (false).
+  bool drainMessageQueue;
+
+  // Configuration: `slowdown` of a first start.
+  int32_t defaultSlowdown;
+
+  // Opening: holds in microseconds (the wait's unit of this build).
+  uint64_t logoHold;
+  uint64_t openingHold;
+  uint64_t firstCreditHold;
+  // The prologue picture's source rectangle.
+  int32_t prologueSourceLeft, prologueSourceTop, prologueSourceRight, prologueSourceBottom;
+  // The frames of the fades dispatch window messages and test Esc.
+  bool prologueFramesPumpAndTestEsc;
+
+  // Title: its frames dispatch window messages; the leave sound is loaded
+  // before the loop instead of when it is played.
+  bool titlePumpsMessages;
+  bool titleLoadsLeaveSoundFirst;
+  // Top menu: the one-shot flag that can ignore one confirm.
+  bool topMenuOneShotFlag;
+
+  // Stage: the first wait of a combat scene's opening remark, and whether the
+  // floor runner plays its sound in both directions.
+  uint32_t remarkFirstWait;
+  bool runnerSoundBothWays;
+};
+
+// The record of the program being built; defined once per executable.
+extern const BuildVariant buildVariant;

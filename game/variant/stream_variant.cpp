@@ -1,0 +1,23 @@
+// `tarvola-stream`: music streamed by a timer, effects as multi-copy controls.
+#include "game/variant/build_variant.h"
+
+const BuildVariant buildVariant = {
+    .programName = "tarvola-stream",
+    .waitClock = WaitClock::kCounterTicks,
+    .blitWaitFlag = false,
+    .drainMessageQueue = true,
+    .defaultSlowdown = 0,
+    .logoHold = 17000000,
+    .openingHold = 35000000,
+    .firstCreditHold = 1000000,
+    .prologueSourceLeft = 1,
+    .prologueSourceTop = 1,
+    .prologueSourceRight = 639,
+    .prologueSourceBottom = 479,
+    .prologueFramesPumpAndTestEsc = false,
+    .titlePumpsMessages = false,
+    .titleLoadsLeaveSoundFirst = true,
+    .topMenuOneShotFlag = false,
+    .remarkFirstWait = 4000000,
+    .runnerSoundBothWays = true,
+};
