@@ -53,7 +53,6 @@ struct SdlState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool fullscreen = true;
-  bool closePosted = false;  // WM_CLOSE went to the window once
   FramePacer pacer;
   SdlPresentState present;
   SdlScriptState script;
