@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
 #include "engine/platform/sdl/sdl_keys.h"
 #include "engine/platform/sdl/sdl_state.h"
 
@@ -32,8 +33,9 @@ bool RealKeyDown(int vk) {
   int count = 0;
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (int code = 0; code < count; ++code) {
-    if (state[code] &&
-        VirtualKeyForSdlKey(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code))) == vk) {
+    // Scripts name the shared Shift, Ctrl and Alt; either side holds them.
+    if (state[code] && MessageKeyFor(VirtualKeyForSdlKey(
+                           SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code)))) == vk) {
       return true;
     }
   }
@@ -60,6 +62,9 @@ void SdlApplyScript() {
     }
     // A key the player holds is neither pressed again nor let go by the script.
     if (!RealKeyDown(vk)) SetKeyState(vk, held);
+  }
+  for (const InputRule& rule : script.script.rules) {
+    if (rule.close && RuleCovers(rule, frame)) RequestWindowClose();
   }
 }
 
