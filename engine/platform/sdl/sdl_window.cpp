@@ -84,12 +84,13 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
     return false;
   }
   // No vsync: the pace is our own fixed 60 Hz, whatever the monitor's rate.
-  // SDL_RENDER_DRIVER is honoured ("software" ends on our own scaling).
+  // A renderer named in SDL_RENDER_DRIVER is used as asked, except
+  // "software", which our own scaling into the window replaces.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!driver || std::strcmp(driver, "software") != 0) {
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-  }
-  if (sdl.renderer && !RendererIsSoftware(sdl.renderer)) {
+  const bool chosen = driver && *driver;
+  const bool softwareChosen = chosen && std::strcmp(driver, "software") == 0;
+  if (!softwareChosen) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
     if (!CreateTexturePath(error)) {
       error += suffix;
       return false;
@@ -108,6 +109,12 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
 void SdlShowWindow(const std::string& title) {
   if (!sdl.window) return;
   SDL_SetWindowTitle(sdl.window, title.c_str());
+  SDL_RendererInfo info{};
+  const char* renderer =
+      sdl.renderer && SDL_GetRendererInfo(sdl.renderer, &info) == 0 ? info.name : "none";
+  TraceEvent("window",
+             {{"present", sdl.present.path == PresentPath::kSurface ? "surface" : "texture"},
+              {"renderer", renderer}});
   SDL_ShowWindow(sdl.window);
   SdlSetFullscreen(sdl.fullscreen);
   // Black until the first frame comes.
