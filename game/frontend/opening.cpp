@@ -153,7 +153,7 @@ void PlayClip(WindowHandle window, ProgramInstance instance, const char* file, i
 }  // namespace
 
 void PlayOpening(WindowHandle window, ProgramInstance instance) {
-  TraceScreen("opening");
+  TraceScreen("logo");
   if (ScreenMustEnd()) return;
   PlayClip(window, instance, ".\\common\\logo.act", 0, 0, 640, 480, buildVariant.logoHold);
   if (ScreenMustEnd()) return;

@@ -59,7 +59,6 @@ void DrawTitle(const TitleCounters& c, const SurfaceHandle& band, const SurfaceH
 }  // namespace
 
 void ShowTitle(WindowHandle window, ProgramInstance instance) {
-  TraceScreen("title");
   if (ScreenMustEnd()) return;
   SurfaceHandle band, title;
   LoadZgf(window, ".\\stn001\\titlebg1.stg", band, 0);
@@ -68,6 +67,7 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
   PlayMusic();
   EffectHandle leave = kNoEffect;
   if (buildVariant.titleLoadsLeaveSoundFirst) leave = LoadEffect(window, kLeaveSound);
+  TraceScreen("title");
 
   TitleCounters counters;
   for (;;) {
