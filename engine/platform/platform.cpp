@@ -141,10 +141,15 @@ void PresentFrame(const uint16_t* pixels, int pitchBytes) {
 void RefreshDisplay() {
   ++state.frames;
   state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
-  state.presentBuffer = state.lastFrame;
-  for (auto& [id, overlay] : state.overlays) overlay(state.presentBuffer.data(), kScreenWidth);
-  state.backend->PresentFrame(state.presentBuffer.data(), kScreenWidth * 2);
-  if (state.options.snapFrames.count(state.frames)) WriteSnapshot(state.presentBuffer.data());
+  // Overlays draw on a copy; without any the frame goes out as it is.
+  const uint16_t* shown = state.lastFrame.data();
+  if (!state.overlays.empty()) {
+    state.presentBuffer = state.lastFrame;
+    for (auto& [id, overlay] : state.overlays) overlay(state.presentBuffer.data(), kScreenWidth);
+    shown = state.presentBuffer.data();
+  }
+  state.backend->PresentFrame(shown, kScreenWidth * 2);
+  if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
   if (state.options.maxFrames >= 0 &&
       state.frames >= static_cast<uint64_t>(state.options.maxFrames)) {
     ExitNow(0, "max-frames");
