@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/platform/png_writer.h"
+#include "tests/scenario_xvfb/frame_on_screen.h"
 #include "tests/scenario_xvfb/x_session.h"
 #include "tools/zgf/zgf_writer.h"
 
@@ -18,28 +18,6 @@ using scenario::XSession;
 
 const std::string kViewer = std::string(TARVOLA_BUILD_DIR) + "/ZGFView";
 const std::string kPicture = std::string(TARVOLA_DATA_DIR) + "/test.zgf";
-
-struct Difference {
-  int pixels = 0;   // pixels off by more than the rounding allows
-  int largest = 0;  // largest channel difference seen
-};
-
-// Compares a 640 x 480 screenshot with the picture. Ways of widening 5 and 6
-// bits to 8 differ by a little; anything beyond that is a wrong pixel.
-Difference Compare(const Screenshot& shot, const zgf::Picture& picture) {
-  constexpr int kRounding = 2;
-  Difference difference;
-  for (int i = 0; i < picture.width * picture.height; ++i) {
-    const uint16_t p = picture.pixels[i];
-    const int expected[3] = {platform::Expand5(p >> 11), platform::Expand6((p >> 5) & 0x3F),
-                             platform::Expand5(p & 0x1F)};
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(shot.rgb[i * 3 + c] - expected[c]));
-    difference.largest = std::max(difference.largest, worst);
-    if (worst > kRounding) ++difference.pixels;
-  }
-  return difference;
-}
 
 class ViewerUnderX : public ::testing::Test {
  protected:
@@ -80,12 +58,12 @@ TEST_F(ViewerUnderX, ShowsThePictureFullScreenUntilEsc) {
 
   // The first frame follows the window shortly: look until it is there.
   Screenshot shot;
-  Difference difference{640 * 480, 255};
+  scenario::Difference difference{640 * 480, 255};
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (std::chrono::steady_clock::now() < end) {
     if (scenario::TakeScreenshot(session, dir + "/screen.ppm", shot) && shot.width == 640 &&
         shot.height == 480) {
-      difference = Compare(shot, picture);
+      difference = scenario::CompareFrame(shot, picture.pixels, {0, 0, 1});
       if (difference.pixels == 0) break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
