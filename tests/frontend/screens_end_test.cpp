@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/display/display.h"
+#include "engine/display/errors.h"
 #include "engine/display/window.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -22,12 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Asks for the program's end once a given number of frames has been shown.
+// Asks for the program's end, or fails fatally, once a given number of
+// frames has been shown.
 struct EndingBackend : platform::HeadlessBackend {
   uint64_t endAtFrame = UINT64_MAX;
+  uint64_t fatalAtFrame = UINT64_MAX;
+  std::vector<std::string> boxes;
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
     HeadlessBackend::PresentFrame(pixels, pitchBytes);
     if (platform::FrameCount() >= endAtFrame) platform::RequestProgramEnd();
+    if (platform::FrameCount() == fatalAtFrame) {
+      FatalError(nullptr, "Vireo Engine ERROR!\nLock the Back surface Failed!");
+    }
+  }
+  void ShowMessageBox(const std::string& text, const std::string& caption,
+                      platform::BoxIcon) override {
+    boxes.push_back(caption + "|" + text);
   }
 };
 
@@ -100,6 +111,15 @@ TEST_F(ScreensEndTest, TheGameEndsThroughItsTeardownWithCodeZero) {
   EXPECT_EQ(RunGame(nullptr), 0);
   EXPECT_FALSE(DisplayUsable()) << "the display was shut down";
   EXPECT_EQ(platform::FrameCount(), 800u) << "no screen after the prologue drew";
+}
+
+TEST_F(ScreensEndTest, AFatalErrorShowsItsBoxThenTheGameEndsWithoutDrawingAgain) {
+  backend.fatalAtFrame = 30;  // during the logo clip
+  ResetDisplayState();
+  EXPECT_EQ(RunGame(nullptr), 0);
+  ASSERT_EQ(backend.boxes.size(), 1u);
+  EXPECT_EQ(backend.boxes[0].rfind("VIREO Engine Library ERROR!|", 0), 0u) << backend.boxes[0];
+  EXPECT_EQ(platform::FrameCount(), 30u);
 }
 
 }  // namespace
