@@ -80,7 +80,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     backend = CreateHeadlessBackend(script);
   } else {
     std::string error;
-    backend = CreateSdlBackend(options, error);
+    backend = CreateSdlBackend(options, script, error);
     if (!backend) {
       std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
       CloseTrace();

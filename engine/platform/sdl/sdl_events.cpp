@@ -26,6 +26,7 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     PostMessage(WM_KEYDOWN, static_cast<uint64_t>(MessageKeyFor(vk)), 1 << 30);
     return;
   }
+  if (!down && SdlScriptHoldsKey(vk)) return;  // --input still holds it
   SetKeyState(vk, down);
 }
 
