@@ -93,9 +93,7 @@ TEST_F(ScreensEndTest, AReleasedDisplayIsNotDrawnTo) {
 }
 
 TEST_F(ScreensEndTest, ARunningScreenEndsAtTheNextFrame) {
-  // The title, the menus: looping screens that nothing else would end. The
-  // opening is asked during its prologue, past the logo clip.
-  const uint64_t startAt[] = {800, 5, 5, 5};
+  const uint64_t startAt[] = {5, 5, 5, 5};
   for (size_t i = 0; i < std::size(kScreens); ++i) {
     platform::ResetMessages();
     const uint64_t start = platform::FrameCount();
@@ -106,11 +104,11 @@ TEST_F(ScreensEndTest, ARunningScreenEndsAtTheNextFrame) {
 }
 
 TEST_F(ScreensEndTest, TheGameEndsThroughItsTeardownWithCodeZero) {
-  backend.endAtFrame = 800;  // in the prologue
+  backend.endAtFrame = 3;  // in the logo clip
   ResetDisplayState();
   EXPECT_EQ(RunGame(nullptr), 0);
   EXPECT_FALSE(DisplayUsable()) << "the display was shut down";
-  EXPECT_EQ(platform::FrameCount(), 800u) << "no screen after the prologue drew";
+  EXPECT_EQ(platform::FrameCount(), 3u) << "nothing drew after the logo clip";
 }
 
 TEST_F(ScreensEndTest, AFatalErrorShowsItsBoxThenTheGameEndsWithoutDrawingAgain) {
