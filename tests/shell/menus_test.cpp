@@ -1,5 +1,6 @@
 // The top menu and the options page of `tarvola`, driven by scripted keys.
 #include <filesystem>
+#include <fstream>
 
 #include "tests/shell/program_run.h"
 
@@ -70,6 +71,36 @@ TEST_F(Menus, BackFromOptionsWithEnterHeldDoesNotReopenThem) {
   const auto menus = All("screen", "\"screen\":\"top menu\"");
   ASSERT_EQ(menus.size(), 2u);
   EXPECT_EQ(menus[1].frame, 50);
+}
+
+TEST_F(Menus, JoystickMovesAndConfirmsAndItsButtonMustBeLetGoAfterTheOptions) {
+  std::filesystem::create_directories(configDir);
+  const auto on = ConfigFile(300, 200, 1);
+  std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(on.data()), static_cast<std::streamsize>(on.size()));
+  const std::string script = std::string(kToTheMenu) +
+                             "20 joy 0 32768 0 0\n"         // up on item 0: nothing
+                             "30-35 joy 0 32768 65535 0\n"  // held down: one move
+                             "40 joy 0 32768 65535 0\n"     // 2
+                             "50 joy 0 32768 32768 1\n"     // button 1: options
+                             "60 joy 0 32768 65535 0\n"
+                             "62 joy 0 32768 65535 0\n"
+                             "64 joy 0 32768 65535 0\n"      // item 4
+                             "70-90 joy 0 32768 32768 1\n"   // back, the button held on
+                             "91-95 joy 0 32768 32768 3\n"   // buttons 1 and 2: still held
+                             "96-100 joy 0 32768 32768 2\n"  // button 1 let go
+                             "110 joy 0 32768 32768 1\n";    // a new press confirms
+  ASSERT_EQ(Run("--max-frames 120", script), 0) << err;
+  const auto options = All("screen", "\"screen\":\"options\"");
+  ASSERT_EQ(options.size(), 2u);
+  // The buttons are read before the frame is drawn: a press shows one frame later.
+  EXPECT_EQ(options[0].frame, 51);
+  EXPECT_EQ(options[1].frame, 111);
+  std::vector<int64_t> moves;
+  for (const auto& s : Effects(trace, 10)) {
+    if (std::string(s.file) == "move") moves.push_back(s.frame);
+  }
+  EXPECT_EQ(moves, (std::vector<int64_t>{30, 40, 60, 62, 64}));
 }
 
 TEST_F(Menus, OptionsPageArrowsKnobsSwitchAndSaving) {
