@@ -17,8 +17,8 @@ constexpr const char* kEnglish = "Part I  Loading...  To Be Continue...";
 void FillBackground(platform::Surface& surface, const std::string& picturePath) {
   zgf::Picture picture;
   std::string ignored;
-  const bool havePicture = zgf::Read(picturePath, picture, ignored) && picture.width >= 640 &&
-                           picture.height >= 240;
+  const bool havePicture =
+      zgf::Read(picturePath, picture, ignored) && picture.width >= 640 && picture.height >= 240;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       uint16_t colour = 0;
