@@ -14,9 +14,10 @@ namespace assets {
 
 // Every glyph of the composed font in file order: the initial sets, then the
 // vowel sets, then the final sets.
-inline constexpr int kFirstMedialGlyph = kInitialSets * kInitialGlyphsPerSet;                 // 160
-inline constexpr int kFirstFinalGlyph = kFirstMedialGlyph + kMedialSets * kMedialGlyphsPerSet;  // 248
-inline constexpr int kJamoGlyphCount = kFirstFinalGlyph + kFinalSets * kFinalGlyphsPerSet;      // 360
+inline constexpr int kFirstMedialGlyph = kInitialSets * kInitialGlyphsPerSet;  // 160
+inline constexpr int kFirstFinalGlyph =
+    kFirstMedialGlyph + kMedialSets * kMedialGlyphsPerSet;                                  // 248
+inline constexpr int kJamoGlyphCount = kFirstFinalGlyph + kFinalSets * kFinalGlyphsPerSet;  // 360
 using JamoFont = std::array<unifont::FullGlyph, kJamoGlyphCount>;
 
 // The glyphs (numbers in file order) syllable s (from U+AC00) is composed
