@@ -315,6 +315,11 @@ int TryFlips(Refiner& f, int g) {
   return flipped;
 }
 
+bool ServesTwoPlaces(int g) {
+  constexpr int kSet7 = 7;
+  return g >= kSet7 * kInitialGlyphsPerSet && g < (kSet7 + 1) * kInitialGlyphsPerSet;
+}
+
 }  // namespace
 
 void RefineForLegibility(JamoFont& font, const std::vector<FullGlyph>& syllables, int sweeps) {
@@ -333,7 +338,9 @@ void RefineForLegibility(JamoFont& font, const std::vector<FullGlyph>& syllables
     for (int g = 0; g < kJamoGlyphCount; ++g) {
       if (f.users[g].empty()) continue;
       changes += TryShifts(f, g) ? 1 : 0;
-      changes += TryFlips(f, g);
+      // Set 7's initials serve two places of Unifont's: single flips would
+      // wear their strokes down towards the ink both places share.
+      if (!ServesTwoPlaces(g)) changes += TryFlips(f, g);
     }
     if (changes == 0) break;
   }
