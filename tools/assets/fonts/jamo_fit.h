@@ -27,6 +27,9 @@ std::array<int, 3> FileGlyphsOfSyllable(int s);
 // syllables: the 11172 glyphs of U+AC00.. in order. Starts every glyph from
 // the ink common to all syllables that use it, then re-votes each glyph's
 // pixels over those syllables, the other two parts held fixed, `rounds` times.
+// Set 7 (the initial before a compound vowel and a final) is first fitted as
+// two glyph sets, one per place Unifont draws it at; each consonant is then
+// drawn whole at one of them and the syllables are fitted against that.
 JamoFont FitJamoFont(const std::vector<unifont::FullGlyph>& syllables, int rounds);
 
 // The composed font file: 32 bytes a glyph, row r in bytes 2r and 2r + 1.
