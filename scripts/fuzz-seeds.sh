@@ -68,6 +68,10 @@ for clip in common/logo.act stn001/opening.act; do
   fi
 done
 
+# The streaming build's wave reader reads the same kind of files.
+mkdir -p "$SEEDS/fuzz_wave"
+cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
+
 for dir in "$SEEDS"/*/; do
   echo "fuzz-seeds: $(basename "$dir"): $(ls "$dir" | wc -l) files"
 done
