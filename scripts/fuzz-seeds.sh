@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 DATA="${1:-build/data}"
 SEEDS="${2:-build-fuzz/seeds}"
 
-rm -rf "$SEEDS"
-mkdir -p "$SEEDS"/fuzz_zgf_loader "$SEEDS"/fuzz_fonts "$SEEDS"/fuzz_riff "$SEEDS"/fuzz_media
+# Each target's folder is made afresh; nothing else in SEEDS is touched.
+for target in fuzz_zgf_loader fuzz_fonts fuzz_riff fuzz_media fuzz_wave; do
+  rm -rf "${SEEDS:?}/$target"
+  mkdir -p "$SEEDS/$target"
+done
 
 # Copies DATA/$1 to the target folder $2 as $3, when the content has it.
 seed() {
@@ -67,6 +70,9 @@ for clip in common/logo.act stn001/opening.act; do
     head -c 32768 "$DATA/$clip" > "$SEEDS/fuzz_media/$(basename "$clip" .act)-start.avi"
   fi
 done
+
+# The streaming build's wave reader reads the same kind of files.
+cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
 
 for dir in "$SEEDS"/*/; do
   echo "fuzz-seeds: $(basename "$dir"): $(ls "$dir" | wc -l) files"
