@@ -66,4 +66,17 @@ std::vector<uint8_t> Samples16(const std::vector<int16_t>& samples) {
   return bytes;
 }
 
+int32_t HalfRateTrackAt(const std::vector<uint8_t>& data, uint64_t deviceFrame, int channel) {
+  const size_t frames = data.size() / 4;
+  const size_t index = (deviceFrame / 2) % frames;
+  auto sample = [&](size_t frame) {
+    return static_cast<int32_t>(static_cast<int16_t>(data[4 * frame + 2 * channel] |
+                                                     data[4 * frame + 2 * channel + 1] << 8));
+  };
+  const int32_t a = sample(index);
+  if (deviceFrame % 2 == 0) return a;
+  const int32_t b = sample((index + 1) % frames);
+  return a + static_cast<int32_t>((static_cast<int64_t>(b - a) * 0x80000000ll) >> 32);
+}
+
 }  // namespace stream_testing

@@ -41,4 +41,8 @@ class StreamTest : public testing_support::HeadlessTest {
 // Little-endian bytes of 16-bit samples.
 std::vector<uint8_t> Samples16(const std::vector<int16_t>& samples);
 
+// What the mixer plays at 44100 Hz of a looping 22050 Hz 16-bit stereo
+// track (the generated music): its frames with linear steps between them.
+int32_t HalfRateTrackAt(const std::vector<uint8_t>& data, uint64_t deviceFrame, int channel);
+
 }  // namespace stream_testing

@@ -126,6 +126,10 @@ void Refill() {
 // Stops the stream: the timer is killed and joined, so no refill runs once
 // this returns; then the stream is rewound and filled again, or closed.
 void StopStream(bool close) {
+  // A mixer that keeps virtual time first plays up to now, with the refills
+  // that fall due on the way (screens that show frames without taking window
+  // events do not move it on).
+  platform::CatchUpAudio();
   musicStream.stopping = 1;
   if (musicStream.timerRunning) {
     platform::KillPeriodicTimer(musicStream.timerId);
