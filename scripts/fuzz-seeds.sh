@@ -9,7 +9,7 @@ DATA="${1:-build/data}"
 SEEDS="${2:-build-fuzz/seeds}"
 
 rm -rf "$SEEDS"
-mkdir -p "$SEEDS"/fuzz_zgf_loader "$SEEDS"/fuzz_fonts "$SEEDS"/fuzz_riff "$SEEDS"/fuzz_media
+mkdir -p "$SEEDS"/fuzz_zgf_loader "$SEEDS"/fuzz_fonts "$SEEDS"/fuzz_riff "$SEEDS"/fuzz_media "$SEEDS"/fuzz_wave
 
 # Copies DATA/$1 to the target folder $2 as $3, when the content has it.
 seed() {
@@ -54,6 +54,12 @@ printf "RIFF$(le32 48)WAVELIST$(le32 0)${fmt}data$(le32 4)\x80\xc0\x40\x80" \
 # search cut to 32 bits jumped back to it for ever.
 { printf "JUNK$(le32 56)"; head -c 56 /dev/zero; printf "JUNK$(le32 0xFFFFFFF7)"; } \
   > "$SEEDS/fuzz_riff/regression-4gib-jump"
+
+# Wave reader: an effect, and the start of a music track (its data cut short).
+seed common/selected.snd fuzz_wave selected.snd
+if [ -f "$DATA/stn001/title.bgm" ]; then
+  head -c 8192 "$DATA/stn001/title.bgm" > "$SEEDS/fuzz_wave/title-start.bgm"
+fi
 
 # Media: sound-only RIFF WAVE files (effects, the start of the prologue
 # music), and the start of each clip (a few pictures and their sound).
