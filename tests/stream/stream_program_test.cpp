@@ -1,6 +1,7 @@
 // `tarvola-stream` run for real on the headless back end: what a first
 // start writes, the opening's holds counted on the high-resolution counter,
-// and the title music streamed into the run's recording.
+// the title music streamed into the run's recording, and the menus' sounds
+// up to a clean exit.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -125,6 +126,37 @@ TEST_F(StreamProgramTest, TheTitleMusicIsStreamedSampleForSampleAndTheRunEndsCle
     wrong += bad;
   }
   EXPECT_EQ(wrong, 0u) << "from " << start << ", first at " << first;
+}
+
+TEST_F(StreamProgramTest, TheMenusSoundTheirEffectsAndLeaveThroughTheSoundShutdown) {
+  // To the title as above, then the top menu, the options page, and its
+  // last item, which ends the program.
+  const std::string script =
+      "0-2 Space\n45-60 Esc\n100 Space\n110 Space\n120 Down\n125 Down\n130 Enter\n"
+      "140 Down\n142 Down\n144 Down\n146 Down\n150 Enter\n";
+  ASSERT_EQ(Run(script, 400, "--audio-out " + dir + "/out.wav"), 0);
+  const size_t display = trace.find(R"("part":"display")");
+  const size_t sound = trace.find(R"("part":"sound")");
+  const size_t exit = trace.find(R"("event":"exit")");
+  ASSERT_NE(sound, std::string::npos);
+  EXPECT_LT(display, sound);
+  EXPECT_LT(sound, exit);
+  EXPECT_EQ(trace.find("max-frames"), std::string::npos);
+  EXPECT_EQ(trace.find("\"messagebox\""), std::string::npos);
+
+  std::vector<uint8_t> recording;
+  std::unique_ptr<WaveFormat> format;
+  ASSERT_EQ(LoadWave(dir + "/out.wav", recording, format), kWaveOk);
+  // Each menu move sounds: the 20 ms after frames 120 and 140 (at 60 frames
+  // a second) are not silent.
+  for (uint64_t frame : {120u, 140u}) {
+    const size_t from = frame * 44100 / 60;
+    size_t loud = 0;
+    for (size_t k = from; k < from + 882 && 4 * k + 1 < recording.size(); ++k) {
+      loud += recording[4 * k] != 0 || recording[4 * k + 1] != 0;
+    }
+    EXPECT_GT(loud, 400u) << frame;
+  }
 }
 
 }  // namespace
