@@ -58,6 +58,12 @@ printf "RIFF$(le32 48)WAVELIST$(le32 0)${fmt}data$(le32 4)\x80\xc0\x40\x80" \
 { printf "JUNK$(le32 56)"; head -c 56 /dev/zero; printf "JUNK$(le32 0xFFFFFFF7)"; } \
   > "$SEEDS/fuzz_riff/regression-4gib-jump"
 
+# Wave reader: an effect, and the start of a music track (its data cut short).
+seed common/selected.snd fuzz_wave selected.snd
+if [ -f "$DATA/stn001/title.bgm" ]; then
+  head -c 8192 "$DATA/stn001/title.bgm" > "$SEEDS/fuzz_wave/title-start.bgm"
+fi
+
 # Media: sound-only RIFF WAVE files (effects, the start of the prologue
 # music), and the start of each clip (a few pictures and their sound).
 seed common/selected.snd fuzz_media selected.wav
