@@ -27,6 +27,8 @@ extern SystemFight systemFight;
 // One frame of the laser sweep: seven beams 100 pixels apart, each costing
 // the hero 5 energy while it crosses his body.
 void LaserStep(WindowHandle window);
+// Where the hero's next shot ends on the system, and the energy it takes.
+void HitsOnSystem();
 // The bright column over the hero, columns heroX to heroX + 79 kept on the
 // screen, rows 0 to 429.
 void DrawClosingLight(WindowHandle window, int32_t heroX);

@@ -110,29 +110,6 @@ void ClosingLightStep(WindowHandle window) {
   if (s.lightCounter > 200) s.heroShown = 0;
 }
 
-// Where the hero's shot ends for the next frame, and what it takes off.
-void HitsOnSystem() {
-  GameState& g = gameState;
-  SystemFight& s = systemFight;
-  if (g.shotToggle != 1) return;
-  const bool hurts = combat.controlsOn && combat.fireState != kNotFiring;
-  if (combat.shotDirection == kFacingRight) {
-    if (g.shotStartX < 280 && hurts) {
-      g.shotRightEnd = 280;
-      s.energy -= 2;
-    } else {
-      g.shotRightEnd = 605;
-    }
-  } else {
-    if (g.shotStartX > 360 && hurts) {
-      g.shotLeftEnd = 360;
-      s.energy -= 2;
-    } else {
-      g.shotLeftEnd = 10;
-    }
-  }
-}
-
 void DrawBars(WindowHandle window) {
   DrawString(window, 14, 445, "ARDEKO  ENERGY", 0xFF55, Plain, display.backSurface);
   FillBar(window, BarEnd(180, gameState.heroEnergy, 2, 1), 180, 450, 0xFF55);
@@ -176,6 +153,28 @@ bool HeroOrEnding(WindowHandle window) {
 }
 
 }  // namespace
+
+void HitsOnSystem() {
+  GameState& g = gameState;
+  SystemFight& s = systemFight;
+  if (g.shotToggle != 1) return;
+  const bool hurts = combat.controlsOn && combat.fireState != kNotFiring;
+  if (combat.shotDirection == kFacingRight) {
+    if (g.shotStartX < 280 && hurts) {
+      g.shotRightEnd = 280;
+      s.energy -= 2;
+    } else {
+      g.shotRightEnd = 605;
+    }
+  } else {
+    if (g.shotStartX > 360 && hurts) {
+      g.shotLeftEnd = 360;
+      s.energy -= 2;
+    } else {
+      g.shotLeftEnd = 10;
+    }
+  }
+}
 
 void LaserStep(WindowHandle window) {
   SystemFight& s = systemFight;
