@@ -32,6 +32,12 @@ void WatchingBackend::PresentFrame(const uint16_t* pixels, int pitchBytes) {
     }
     kept[frame] = std::move(copy);
   }
+  if (keepLast) {
+    last.resize(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, last.data() + y * 640);
+    }
+  }
   if (afterPresent) afterPresent(frame);
 }
 

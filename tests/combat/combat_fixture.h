@@ -20,6 +20,9 @@ struct WatchingBackend : platform::HeadlessBackend {
   // Frames to keep, and the kept pictures (640 x 480, no padding).
   std::vector<uint64_t> keep;
   std::map<uint64_t, std::vector<uint16_t>> kept;
+  // The last presented picture, when asked for.
+  bool keepLast = false;
+  std::vector<uint16_t> last;
   std::vector<std::string> boxes;
 
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override;
