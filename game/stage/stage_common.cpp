@@ -110,6 +110,23 @@ void DrawTitleCard(WindowHandle window, int32_t& counter, int32_t& colour, int x
   if (counter > 220) counter = 220;
 }
 
+void StartSceneMusic(int32_t music) {
+  if (gameState.currentMusic == music) return;
+  LoadMusic(music == kHotelMusic ? ".\\stn101\\bgm01.bgm" : ".\\stn101\\bgm02.bgm");
+  PlayMusic();
+  gameState.currentMusic = music;
+}
+
+bool RefillChord() {
+  return KeyHeld(platform::VK_HOME) && KeyPressedOrHeld(platform::VK_SHIFT) &&
+         KeyPressedOrHeld(platform::VK_F2) && KeyPressedOrHeld(platform::VK_F3);
+}
+
+bool SceneSkipChord(int vk) {
+  return KeyHeld(vk) && KeyPressedOrHeld(platform::VK_SHIFT) &&
+         KeyPressedOrHeld(platform::VK_END) && KeyPressedOrHeld(platform::VK_F4);
+}
+
 bool StageMustEnd() {
   if (!platform::ProgramEndRequested() && !display.fatalErrorShown) return false;
   gameState.stageEnd = 1;

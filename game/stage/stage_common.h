@@ -63,6 +63,18 @@ enum class ExitAnswer { kResume, kQuit };
 // what it loaded itself and returns.
 ExitAnswer ConfirmExit(WindowHandle window);
 
+// Stage music: 1001 the hotel's track (scenes 1 to 3), 1002 the centre's
+// (scenes 4 to 7). Loads and starts it, looping, unless it is already the
+// current one.
+inline constexpr int32_t kHotelMusic = 1001;
+inline constexpr int32_t kCentreMusic = 1002;
+void StartSceneMusic(int32_t music);
+
+// Developer chords. Refill: Home down with Shift, F2 and F3 touched. Scene
+// skip: the scene's key down with Shift, End and F4 touched.
+bool RefillChord();
+bool SceneSkipChord(int vk);
+
 // True when the window was closed, a fatal error was shown or the process
 // was asked to stop: `stageEnd` and `quitFlag` are then set, and the caller
 // returns without drawing anything more.

@@ -164,20 +164,25 @@ int ReleaseStageSurfaces() {
   return released;
 }
 
-void RunStage(WindowHandle window) {
-  if (StageMustEnd()) return;
+bool LoadStage(WindowHandle window) {
+  if (StageMustEnd()) return false;
   ClearBackSurface(window);
   ShowNotice("Loading...");
   gameState.stageEnd = 0;
   gameState.quitFlag = 0;
-  if (LoadStagePictures(window)) {
-    LayOutHeroRecords();
-    FillStageRectangles();
-    for (const StageEffect& effect : kEffects) {
-      stage.*effect.handle = LoadEffect(window, effect.file);
-    }
-    gameState.heroX = 400;
-    gameState.heroY = 300;
+  if (!LoadStagePictures(window)) return false;
+  LayOutHeroRecords();
+  FillStageRectangles();
+  for (const StageEffect& effect : kEffects) {
+    stage.*effect.handle = LoadEffect(window, effect.file);
+  }
+  gameState.heroX = 400;
+  gameState.heroY = 300;
+  return true;
+}
+
+void RunStage(WindowHandle window) {
+  if (LoadStage(window)) {
     while (gameState.stageEnd != 1 && !StageMustEnd()) RunScene(window);
   }
   ReleaseStageSurfaces();

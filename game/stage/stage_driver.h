@@ -7,6 +7,9 @@
 void RunStage(WindowHandle window);
 
 // Pieces of RunStage, also used on their own by tests.
+// "Loading...", the pictures, sheets, records, rectangles and effects, and
+// the hero at (400, 300). False when the program must end meanwhile.
+bool LoadStage(WindowHandle window);
 // The seven pose records' frame tables: two rows of eight 80 x 140 cells.
 void LayOutHeroRecords();
 // explosionRects, gameOverRects and portraitRects.
