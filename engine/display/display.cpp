@@ -87,7 +87,11 @@ int CreateOffscreenSurface(WindowHandle window, SurfaceHandle& surface, int widt
                            uint8_t keyMode) {
   SurfaceHandle made = platform::DeviceCreateOffscreen(width, height);
   if (!made) {
-    FatalError(window, "Vireo Engine ERROR!\nCan not create off-screen surface.");
+    // After a fatal error the device is gone and every creation fails: the
+    // first box said it, so later picture loads fail without another.
+    if (!display.fatalErrorShown) {
+      FatalError(window, "Vireo Engine ERROR!\nCan not create off-screen surface.");
+    }
     return 0;
   }
   made->sourceKey = keyMode == 1;
@@ -101,8 +105,7 @@ uint16_t* LockBackSurface(WindowHandle window, int& pitch) {
                     "Vireo Engine ERROR!\nLock the Back surface Failed!");
 }
 void UnlockBackSurface(WindowHandle window) {
-  UnlockOrFail(window, display.backSurface,
-               "Vireo Engine ERROR!\nUnLock the Back surface Failed!");
+  UnlockOrFail(window, display.backSurface, "Vireo Engine ERROR!\nUnLock the Back surface Failed!");
 }
 uint16_t* LockSurface(WindowHandle window, const SurfaceHandle& surface, int& pitch) {
   return LockOrFail(window, surface, pitch,

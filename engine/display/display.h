@@ -21,8 +21,8 @@ struct DisplayState {
   int32_t screenBitsPerPixel = 16;
   uint8_t pageToggle = 1;
   uint8_t cursorHidden = 0;
-  // A fatal error has been shown: later locks of the released surfaces fail
-  // without a second box.
+  // A fatal error has been shown: later locks of the released surfaces and
+  // later surface creations fail without a second box.
   bool fatalErrorShown = false;
 };
 extern DisplayState display;

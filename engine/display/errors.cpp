@@ -9,6 +9,9 @@ void FatalError(WindowHandle window, const std::string& text) {
   display.fatalErrorShown = true;
   ShowError(window, text);
   platform::PostQuitMessage(0);
+  // Without its display the program can show nothing more: every screen and
+  // wait ends at once instead of running on blind until the outer loop.
+  platform::RequestProgramEnd();
 }
 
 void ShowError(WindowHandle, const std::string& text) {

@@ -7,7 +7,8 @@
 
 inline constexpr const char* kEngineErrorCaption = "VIREO Engine Library ERROR!";
 
-// Releases the display, shows the box, posts the quit message (code 0).
+// Releases the display, shows the box, posts the quit message (code 0) and
+// requests the program end.
 void FatalError(WindowHandle window, const std::string& text);
 // Shows the box and nothing else.
 void ShowError(WindowHandle window, const std::string& text);

@@ -47,12 +47,12 @@ bool WaitSkippable(uint32_t high, uint32_t low) {
       cut = true;
       break;
     }
-    if (platform::QuitRequested()) break;
+    if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
-  platform::TraceEvent("wait", {{"kind", "skippable"},
-                                {"us", (static_cast<uint64_t>(high) << 32) | low},
-                                {"cut", cut}});
+  platform::TraceEvent(
+      "wait",
+      {{"kind", "skippable"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", cut}});
   return cut;
 }
 
@@ -60,10 +60,10 @@ void WaitFixed(uint32_t high, uint32_t low) {
   const WaitClockReading wait = StartWait(high, low);
   while (!Ended(wait)) {
     platform::PumpEvents();
-    if (platform::QuitRequested()) break;
+    if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
-  platform::TraceEvent("wait", {{"kind", "fixed"},
-                                {"us", (static_cast<uint64_t>(high) << 32) | low},
-                                {"cut", false}});
+  platform::TraceEvent(
+      "wait",
+      {{"kind", "fixed"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", false}});
 }

@@ -14,8 +14,12 @@ struct WaitConfig {
 };
 extern WaitConfig waitConfig;
 
+// Both waits end at once when the program end is requested (window closed,
+// fatal error, stop signal); a quit message that was merely posted leaves
+// them running, as the classic waits never looked at the queue.
+//
 // Ends early when Space is held or the joystick's button word is exactly 1.
-// Returns whether it was cut short.
+// Returns whether it was cut short by the player.
 bool WaitSkippable(uint32_t durationHigh, uint32_t durationLow);
 void WaitFixed(uint32_t durationHigh, uint32_t durationLow);
 inline bool WaitSkippable(uint64_t duration) {

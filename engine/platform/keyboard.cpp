@@ -20,25 +20,59 @@ struct KeyName {
   int vk;
 };
 constexpr KeyName kKeyNames[] = {
-    {"Esc", VK_ESCAPE},    {"Space", VK_SPACE},    {"Enter", VK_RETURN},  {"Up", VK_UP},
-    {"Down", VK_DOWN},     {"Left", VK_LEFT},      {"Right", VK_RIGHT},   {"Ctrl", VK_CONTROL},
-    {"Shift", VK_SHIFT},   {"Home", VK_HOME},      {"End", VK_END},       {"Insert", VK_INSERT},
-    {"Delete", VK_DELETE}, {"PageUp", VK_PRIOR},   {"PageDown", VK_NEXT}, {"F2", VK_F2},
+    {"Esc", VK_ESCAPE},    {"Space", VK_SPACE},  {"Enter", VK_RETURN},  {"Up", VK_UP},
+    {"Down", VK_DOWN},     {"Left", VK_LEFT},    {"Right", VK_RIGHT},   {"Ctrl", VK_CONTROL},
+    {"Shift", VK_SHIFT},   {"Home", VK_HOME},    {"End", VK_END},       {"Insert", VK_INSERT},
+    {"Delete", VK_DELETE}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"F2", VK_F2},
     {"F3", VK_F3},         {"F4", VK_F4},
 };
 
+// Sets one entry; true when it changed. A key that goes down is touched.
+bool ChangeKey(int vk, bool down) {
+  if (keys.down[vk] == down) return false;
+  keys.down[vk] = down;
+  if (down) keys.touched[vk] = true;
+  return true;
+}
+
+void PostKeyMessage(int vk, bool down) {
+  PostMessage(down ? WM_KEYDOWN : WM_KEYUP, static_cast<uint64_t>(vk), 0);
+}
+
+// The other physical key of a left/right pair (VK_LSHIFT .. VK_RMENU), whose
+// codes come in left, right order.
+int OtherSide(int vk) { return vk ^ 1; }
+
+bool IsSided(int vk) { return vk >= VK_LSHIFT && vk <= VK_RMENU; }
+
 }  // namespace
+
+int MessageKeyFor(int vk) {
+  switch (vk) {
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+      return VK_SHIFT;
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+      return VK_CONTROL;
+    case VK_LMENU:
+    case VK_RMENU:
+      return VK_MENU;
+    default:
+      return vk;
+  }
+}
 
 void SetKeyState(int vk, bool down) {
   if (vk < 0 || vk > 255) return;
-  const bool wasDown = keys.down[vk];
-  keys.down[vk] = down;
-  if (down) {
-    keys.touched[vk] = true;
-    PostMessage(WM_KEYDOWN, static_cast<uint64_t>(vk), wasDown ? 1 << 30 : 0);
-  } else if (wasDown) {
-    PostMessage(WM_KEYUP, static_cast<uint64_t>(vk), 0);
+  if (!IsSided(vk)) {
+    if (ChangeKey(vk, down)) PostKeyMessage(vk, down);
+    return;
   }
+  ChangeKey(vk, down);
+  const int shared = MessageKeyFor(vk);
+  const bool eitherDown = keys.down[vk] || keys.down[OtherSide(vk)];
+  if (ChangeKey(shared, eitherDown)) PostKeyMessage(shared, eitherDown);
 }
 
 void ReleaseAllKeys() { keys.down.fill(false); }

@@ -29,11 +29,24 @@ enum : int {
   VK_F2 = 0x71,
   VK_F3 = 0x72,
   VK_F4 = 0x73,
+  // The two physical keys behind Shift, Ctrl and Alt.
+  VK_LSHIFT = 0xA0,
+  VK_RSHIFT = 0xA1,
+  VK_LCONTROL = 0xA2,
+  VK_RCONTROL = 0xA3,
+  VK_LMENU = 0xA4,
+  VK_RMENU = 0xA5,
 };
 
-// A back end reports a key going down or up. Going down also marks the key
-// as touched and posts WM_KEYDOWN to the window, as a real key would.
+// A back end reports a key going down or up. Going down (from up) also marks
+// the key as touched and posts WM_KEYDOWN to the window, as a real key would;
+// a report that changes nothing does neither. A left or right Shift, Ctrl or
+// Alt is tracked as itself, and its shared key (VK_SHIFT ...) is down while
+// either side is; the messages carry the shared key, as the window system's do.
 void SetKeyState(int vk, bool down);
+// The key that window messages name for vk: VK_CONTROL for VK_LCONTROL and
+// VK_RCONTROL, and so on; vk itself for every other key.
+int MessageKeyFor(int vk);
 // Releases every key without touching any (focus lost, tests).
 void ReleaseAllKeys();
 // Forgets all key state (program start, tests).

@@ -1,5 +1,6 @@
 #include "engine/platform/messages.h"
 
+#include <csignal>
 #include <deque>
 
 #include "engine/platform/platform.h"
@@ -13,9 +14,15 @@ struct Queue {
   int quitCode = 0;
   bool destroyed = false;
   bool endRequested = false;
+  bool closePosted = false;  // WM_CLOSE went to the window once
   WindowProc proc = nullptr;
 };
 Queue queue;
+
+// Written by the signal handler, so only this one plain flag.
+volatile std::sig_atomic_t stopSignalled = 0;
+
+void OnStopSignal(int) { stopSignalled = 1; }
 
 }  // namespace
 
@@ -71,19 +78,38 @@ int64_t DefWindowProc(uint32_t message, uint64_t, int64_t) {
 void DestroyWindow() {
   if (queue.destroyed) return;
   queue.destroyed = true;
+  // Without its window the program has nothing left to show.
+  queue.endRequested = true;
   if (queue.proc) queue.proc(WM_DESTROY, 0, 0);
 }
 
 bool QuitPosted() { return queue.quitPosted; }
 bool WindowDestroyed() { return queue.destroyed; }
 void RequestProgramEnd() { queue.endRequested = true; }
-bool ProgramEndRequested() { return queue.endRequested; }
+bool ProgramEndRequested() { return queue.endRequested || stopSignalled != 0; }
+
+void RequestWindowClose() {
+  queue.endRequested = true;
+  if (queue.closePosted) return;
+  queue.closePosted = true;
+  PostMessage(WM_CLOSE);
+}
+
+void CatchStopSignals() {
+  std::signal(SIGTERM, OnStopSignal);
+  std::signal(SIGINT, OnStopSignal);
+}
+
+void CloseOnStopSignal() {
+  if (stopSignalled != 0) RequestWindowClose();
+}
 bool QuitRequested() { return queue.quitPosted || queue.destroyed; }
 
 void ResetMessages() {
   WindowProc proc = queue.proc;
   queue = Queue{};
   queue.proc = proc;
+  stopSignalled = 0;
 }
 
 }  // namespace platform

@@ -45,12 +45,23 @@ bool WindowDestroyed();
 // that loop by themselves look at this to end promptly.
 bool QuitRequested();
 
-// The program must end as soon as it can: the window was closed, a fatal
-// error was shown, or the process was asked to stop. Unlike a posted quit
-// message, which waits for the outer loop, every screen and every wait ends
-// at once on it.
+// The program must end as soon as it can: the window was closed or
+// destroyed, a fatal error was shown, or the process was asked to stop
+// (SIGTERM, SIGINT). Unlike a posted quit message, which waits for the outer
+// loop, every screen and every wait ends at once on it.
 void RequestProgramEnd();
 bool ProgramEndRequested();
+
+// The window's close button: the program end is requested at once, and one
+// WM_CLOSE goes to the window (however often the button is pressed), so the
+// window procedure still sees the close as a real window would.
+void RequestWindowClose();
+
+// Makes SIGTERM and SIGINT request the program end; the next event pump then
+// acts as the close button (CloseOnStopSignal).
+void CatchStopSignals();
+// Called on every event pump: a stop signal that came closes the window.
+void CloseOnStopSignal();
 
 // Forgets every message and the quit flag (tests, program start).
 void ResetMessages();

@@ -71,12 +71,16 @@ bool Start(const RunOptions& options, const std::string& programName) {
                  options.traceFile.c_str());
     return false;
   }
+  // An earlier back end goes first: an SDL one shuts SDL down as it goes,
+  // which would take the new one's window and devices with it.
+  state.owned.reset();
+  state.backend = nullptr;
   std::unique_ptr<Backend> backend;
   if (options.headless) {
     backend = CreateHeadlessBackend(script);
   } else {
     std::string error;
-    backend = CreateSdlBackend(options, error);
+    backend = CreateSdlBackend(options, script, error);
     if (!backend) {
       std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
       CloseTrace();
@@ -86,6 +90,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
   ResetState(options);
   state.owned = std::move(backend);
   state.backend = state.owned.get();
+  CatchStopSignals();
   return true;
 }
 
@@ -164,6 +169,7 @@ void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
   state.backend->PumpEvents();
+  CloseOnStopSignal();
   // Copy: a hook may remove itself.
   auto hooks = state.pumpHooks;
   for (auto& [id, hook] : hooks) hook();

@@ -1,7 +1,10 @@
 #include "engine/platform/run_options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
+
+#include "engine/platform/version.h"
 
 namespace platform {
 namespace {
@@ -25,21 +28,49 @@ bool ParseSnapList(const std::string& text, std::set<uint64_t>& frames) {
   return true;
 }
 
+// One line of the usage per option.
+constexpr const char* kOptionLines[] = {
+    "  --data DIR        content folder (default: data/ beside the program, else the current "
+    "folder)",
+    "  --config-dir DIR  folder of Tarvola.cfg (default: $XDG_CONFIG_HOME/QUORATH/Tarvola)",
+    "  --window          a window instead of the full screen",
+    "  --headless        no window and no sound device; a virtual clock (tests)",
+    "  --input FILE      scripted keys and joystick, one rule a line",
+    "  --trace FILE      log of the run's events, one JSON object a line",
+    "  --snap N,N,...    frames to save as PNG pictures (1 is the first frame shown)",
+    "  --snap-dir DIR    folder of the pictures (made when missing; default: the current folder)",
+    "  --audio-out FILE  WAV file of everything the mixer played",
+    "  --max-frames N    end the run after N frames",
+    "  --version         print the program's name and version",
+    "  --help, -h        print this help",
+};
+
 }  // namespace
 
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std::string& error) {
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
+    // A value is the next argument; an option in its place means the value
+    // was forgotten.
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || std::string(argv[i + 1]).rfind("--", 0) == 0) {
         error = arg + " needs a value";
         return false;
       }
       out = argv[++i];
+      if (out.empty()) {
+        error = arg + " needs a value that is not empty";
+        return false;
+      }
       return true;
     };
     std::string text;
-    if (arg == "--data") {
+    if (optionsEnded) {
+      options.positional.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == "--data") {
       if (!value(options.dataDir)) return false;
     } else if (arg == "--config-dir") {
       if (!value(options.configDir)) return false;
@@ -67,6 +98,10 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
         error = "--max-frames takes a whole number: " + text;
         return false;
       }
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       error = "unknown option " + arg;
       return false;
@@ -77,11 +112,51 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
   return true;
 }
 
-std::string RunOptionsUsage(const std::string& programName) {
-  return "usage: " + programName +
-         " [--window] [--data DIR] [--config-dir DIR] [--headless] [--input FILE]\n"
-         "       [--trace FILE] [--snap N,N,...] [--snap-dir DIR] [--audio-out FILE]\n"
-         "       [--max-frames N]";
+std::string RunOptionsUsage(const ProgramArguments& program) {
+  std::string usage = std::string("usage: ") + program.name + " [OPTION]...";
+  if (program.positionalUsage && *program.positionalUsage) {
+    usage += std::string(" ") + program.positionalUsage;
+  }
+  usage += "\n";
+  for (const char* line : kOptionLines) usage += std::string(line) + "\n";
+  return usage;
+}
+
+std::string VersionLine(const ProgramArguments& program) {
+  return std::string(program.name) + " " + kProgramVersion;
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments& program,
+                      RunOptions& options, int& exitCode) {
+  std::string error;
+  if (ParseRunOptions(argc, argv, options, error) &&
+      options.positional.size() > program.maxPositional) {
+    error = "unexpected argument " + options.positional[program.maxPositional];
+  }
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s\n%s", program.name, error.c_str(),
+                 RunOptionsUsage(program).c_str());
+    exitCode = 2;
+    return false;
+  }
+  if (options.help || options.version) {
+    const std::string text = options.help ? RunOptionsUsage(program) : VersionLine(program) + "\n";
+    std::fputs(text.c_str(), stdout);
+    exitCode = 0;
+    return false;
+  }
+  // Snapshots need their folder; make it now rather than lose every picture.
+  std::error_code ec;
+  std::filesystem::create_directories(options.snapDir, ec);
+  std::error_code notFolder;
+  if (ec || !std::filesystem::is_directory(options.snapDir, notFolder)) {
+    std::fprintf(stderr, "%s: cannot make the snapshot folder %s: %s\n", program.name,
+                 options.snapDir.c_str(),
+                 ec ? ec.message().c_str() : "a file of that name is in the way");
+    exitCode = 1;
+    return false;
+  }
+  return true;
 }
 
 std::string ResolveDataDir(const RunOptions& options, const char* argv0) {

@@ -1,6 +1,7 @@
 // The command line shared by the game programs and the viewer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -9,24 +10,43 @@
 namespace platform {
 
 struct RunOptions {
-  std::string dataDir;    // --data; empty: data/ beside the executable, else "."
-  std::string configDir;  // --config-dir; empty: the default settings folder
-  bool windowed = false;  // --window
-  bool headless = false;  // --headless
-  std::string inputFile;  // --input
-  std::string traceFile;  // --trace
-  std::set<uint64_t> snapFrames;  // --snap
-  std::string snapDir = ".";      // --snap-dir
-  std::string audioOut;           // --audio-out
-  int64_t maxFrames = -1;         // --max-frames; -1: no limit
+  std::string dataDir;                  // --data; empty: data/ beside the executable, else "."
+  std::string configDir;                // --config-dir; empty: the default settings folder
+  bool windowed = false;                // --window
+  bool headless = false;                // --headless
+  std::string inputFile;                // --input
+  std::string traceFile;                // --trace
+  std::set<uint64_t> snapFrames;        // --snap
+  std::string snapDir = ".";            // --snap-dir
+  std::string audioOut;                 // --audio-out
+  int64_t maxFrames = -1;               // --max-frames; -1: no limit
+  bool help = false;                    // --help, -h
+  bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
 };
 
 // Parses argv[1..]. On a bad argument returns false with a one-line reason.
+// "--" ends the options: every later argument is positional.
 bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std::string& error);
 
-// The usage text for --help and errors.
-std::string RunOptionsUsage(const std::string& programName);
+// What one program takes besides the shared options.
+struct ProgramArguments {
+  const char* name;                  // "tarvola", "ZGFView"
+  const char* positionalUsage = "";  // "[FILE]" for the viewer
+  size_t maxPositional = 0;
+};
+
+// The usage text: one line per option, for --help and after a bad argument.
+std::string RunOptionsUsage(const ProgramArguments& program);
+// "NAME VERSION", the answer to --version.
+std::string VersionLine(const ProgramArguments& program);
+
+// Reads the whole command line of a program. True when the program should
+// run; otherwise it must end at once with exitCode: 0 after --help or
+// --version (printed on stdout), 2 after a bad argument (one line naming it,
+// then the usage, on stderr), 1 when the snapshot folder cannot be made.
+bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments& program,
+                      RunOptions& options, int& exitCode);
 
 // The folder the content is read from: --data, else data/ beside the
 // executable when it exists, else the current folder.

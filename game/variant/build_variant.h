@@ -4,7 +4,9 @@
 // conditional compilation.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/input/waits.h"
 
@@ -29,6 +31,12 @@ struct BuildVariant {
   uint64_t firstCreditHold;
   // The prologue picture's source rectangle.
   int32_t prologueSourceLeft, prologueSourceTop, prologueSourceRight, prologueSourceBottom;
+  // The prologue's text table, the number of lines of each of the four
+  // credit screens (taken in order from entry 0), and the table entry where
+  // the four story pages begin.
+  std::span<const char* const> prologueLines;
+  std::array<int32_t, 4> creditLineCounts;
+  int32_t firstStoryEntry;
   // The frames of the fades dispatch window messages and test Esc.
   bool prologueFramesPumpAndTestEsc;
 
@@ -36,7 +44,8 @@ struct BuildVariant {
   // before the loop instead of when it is played.
   bool titlePumpsMessages;
   bool titleLoadsLeaveSoundFirst;
-  // Top menu: the one-shot flag that can ignore one confirm.
+  // Top menu: after the options page returns to it, a confirm is taken only
+  // once Enter and joystick button 1 have been let go.
   bool topMenuOneShotFlag;
 
   // Stage: the first wait of a combat scene's opening remark, and whether the

@@ -1,4 +1,5 @@
 // `tarvola`: music through looping tracks, effects through slots.
+#include "game/content/prologue_text.h"
 #include "game/variant/build_variant.h"
 
 const BuildVariant buildVariant = {
@@ -7,13 +8,16 @@ const BuildVariant buildVariant = {
     .blitWaitFlag = true,
     .drainMessageQueue = false,
     .defaultSlowdown = 200,
-    .logoHold = 0,  // filled in with the opening
-    .openingHold = 0,
-    .firstCreditHold = 0,
-    .prologueSourceLeft = 0,
-    .prologueSourceTop = 0,
+    .logoHold = 12000000,
+    .openingHold = 30000000,
+    .firstCreditHold = 2000000,
+    .prologueSourceLeft = 1,
+    .prologueSourceTop = 1,
     .prologueSourceRight = 640,
     .prologueSourceBottom = 480,
+    .prologueLines = PrologueLines,
+    .creditLineCounts = {1, 3, 2, 3},
+    .firstStoryEntry = 9,
     .prologueFramesPumpAndTestEsc = true,
     .titlePumpsMessages = true,
     .titleLoadsLeaveSoundFirst = false,

@@ -1,4 +1,5 @@
 // `tarvola-stream`: music streamed by a timer, effects as multi-copy controls.
+#include "game/content/prologue_text.h"
 #include "game/variant/build_variant.h"
 
 const BuildVariant buildVariant = {
@@ -14,6 +15,9 @@ const BuildVariant buildVariant = {
     .prologueSourceTop = 1,
     .prologueSourceRight = 639,
     .prologueSourceBottom = 479,
+    .prologueLines = StreamPrologueLines,
+    .creditLineCounts = {1, 3, 3, 2},
+    .firstStoryEntry = 10,
     .prologueFramesPumpAndTestEsc = false,
     .titlePumpsMessages = false,
     .titleLoadsLeaveSoundFirst = true,

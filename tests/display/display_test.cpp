@@ -4,6 +4,7 @@
 
 #include "engine/display/blit.h"
 #include "engine/display/display.h"
+#include "engine/display/zgf_loader.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/messages.h"
 #include "tests/support/headless_fixture.h"
@@ -59,6 +60,7 @@ TEST_F(DisplayTest, EachFailingStepShowsItsMessageReleasesAndPostsQuit) {
     ASSERT_EQ(counting->boxes.size(), 1u);
     EXPECT_EQ(counting->boxes[0], std::string("VIREO Engine Library ERROR!|") + c.message);
     EXPECT_TRUE(platform::QuitPosted());
+    EXPECT_TRUE(platform::ProgramEndRequested());
     EXPECT_FALSE(DisplayUsable());
     EXPECT_FALSE(display.directDraw);
     EXPECT_EQ(counting->hides, 1);
@@ -68,6 +70,21 @@ TEST_F(DisplayTest, EachFailingStepShowsItsMessageReleasesAndPostsQuit) {
     FlipScreen();
     EXPECT_EQ(counting->boxes.size(), 1u);
   }
+}
+
+TEST_F(DisplayTest, AfterAFatalErrorPictureLoadsShowNoSecondBox) {
+  const std::string picture =
+      WriteTempFile("wait.zgf", zgf::Encode(testing_support::MakePicture(4, 3, [](int, int) { return 7; })));
+  platform::SetDeviceFault(DeviceStep::kCreate, true);
+  EXPECT_EQ(InitDisplay(window), 0);
+  ASSERT_EQ(counting->boxes.size(), 1u);
+  platform::ClearDeviceFaults();
+  // The start-up's wait image, then a screen's pictures: all fail quietly.
+  SurfaceHandle image;
+  EXPECT_EQ(LoadZgf(window, picture, image, 1), 0);
+  EXPECT_FALSE(image);
+  EXPECT_EQ(CreateOffscreenSurface(window, image, 8, 8, 0), 0);
+  EXPECT_EQ(counting->boxes.size(), 1u) << counting->boxes.back();
 }
 
 TEST_F(DisplayTest, CursorIsHiddenOnceAndShownOnce) {

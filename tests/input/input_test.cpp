@@ -49,6 +49,66 @@ TEST_F(InputTest, KeyStateHasBothBits) {
   EXPECT_FALSE(KeyPressedOrHeld(platform::VK_RETURN));
 }
 
+TEST_F(InputTest, LeftAndRightModifiersAreTrackedApart) {
+  using platform::GetAsyncKeyState;
+  struct Pair {
+    int left, right, shared;
+  } pairs[] = {{platform::VK_LCONTROL, platform::VK_RCONTROL, platform::VK_CONTROL},
+               {platform::VK_LSHIFT, platform::VK_RSHIFT, platform::VK_SHIFT},
+               {platform::VK_LMENU, platform::VK_RMENU, platform::VK_MENU}};
+  for (const auto& p : pairs) {
+    SCOPED_TRACE(p.shared);
+    platform::ResetKeys();
+    platform::SetKeyState(p.left, true);
+    platform::SetKeyState(p.right, true);
+    EXPECT_EQ(GetAsyncKeyState(p.shared), static_cast<int16_t>(0x8001));
+    platform::SetKeyState(p.left, false);
+    EXPECT_EQ(GetAsyncKeyState(p.shared), static_cast<int16_t>(0x8000))
+        << "the right key still holds it, and it did not go down again";
+    EXPECT_EQ(GetAsyncKeyState(p.right), static_cast<int16_t>(0x8001));
+    EXPECT_EQ(GetAsyncKeyState(p.left), 1) << "went down since the last query";
+    platform::SetKeyState(p.right, false);
+    EXPECT_EQ(GetAsyncKeyState(p.shared), 0);
+  }
+}
+
+TEST_F(InputTest, KeyMessagesNameTheSharedKeyOncePerPress) {
+  platform::ResetMessages();
+  platform::SetKeyState(platform::VK_LCONTROL, true);
+  platform::SetKeyState(platform::VK_RCONTROL, true);
+  platform::SetKeyState(platform::VK_LCONTROL, false);
+  platform::SetKeyState(platform::VK_RCONTROL, false);
+  platform::SetKeyState(platform::VK_SPACE, true);
+  platform::SetKeyState(platform::VK_SPACE, true);  // a report that changes nothing
+  std::vector<std::pair<uint32_t, uint64_t>> messages;
+  for (platform::Msg msg; platform::PeekMessage(msg, true);) messages.push_back({msg.message, msg.wParam});
+  const std::vector<std::pair<uint32_t, uint64_t>> expected = {
+      {platform::WM_KEYDOWN, platform::VK_CONTROL},
+      {platform::WM_KEYUP, platform::VK_CONTROL},
+      {platform::WM_KEYDOWN, platform::VK_SPACE}};
+  EXPECT_EQ(messages, expected);
+}
+
+TEST_F(InputTest, AScriptedKeyHeldOverFramesIsPressedOnceWhenItGoesDown) {
+  platform::ResetMessages();
+  UseScript("1-5 Space\n7 Space\n");
+  auto keyDowns = [] {
+    int count = 0;
+    for (platform::Msg msg; platform::PeekMessage(msg, true);) count += msg.message == platform::WM_KEYDOWN;
+    return count;
+  };
+  platform::RefreshDisplay();  // frame 1: goes down
+  platform::RefreshDisplay();  // frame 2
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), static_cast<int16_t>(0x8001));
+  EXPECT_EQ(keyDowns(), 1);
+  for (int frame = 3; frame <= 6; ++frame) platform::RefreshDisplay();
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), 0) << "up since frame 6, not pressed again";
+  EXPECT_EQ(keyDowns(), 0);
+  platform::RefreshDisplay();  // frame 7: down again
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), static_cast<int16_t>(0x8001));
+  EXPECT_EQ(keyDowns(), 1);
+}
+
 TEST_F(InputTest, JoystickSwitchedOffOrMissingReadsCentred) {
   UseScript("0-9 joy 0 0 0 1\n");
   JoyInfo reading{1, 2, 3, 4};

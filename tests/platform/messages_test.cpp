@@ -1,6 +1,8 @@
 // The message queue as the screens see it through PumpOneMessage.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/display/window.h"
 #include "engine/platform/messages.h"
 #include "tests/support/headless_fixture.h"
@@ -62,6 +64,26 @@ TEST_F(MessagesTest, CloseDestroysTheWindowOnce) {
   EXPECT_EQ(std::count(dispatched.begin(), dispatched.end(), platform::WM_DESTROY), 1);
   EXPECT_TRUE(platform::WindowDestroyed());
   EXPECT_TRUE(platform::QuitRequested());
+  EXPECT_TRUE(platform::ProgramEndRequested()) << "without its window the program ends";
+}
+
+TEST_F(MessagesTest, AStopSignalEndsTheProgramAndClosesTheWindow) {
+  platform::CatchStopSignals();
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    platform::ResetMessages();
+    dispatched.clear();
+    std::raise(signal);
+    EXPECT_TRUE(platform::ProgramEndRequested());
+    platform::PumpEvents();
+    platform::PumpEvents();
+    EXPECT_EQ(PumpOneMessage(), PumpResult::kDispatched);
+    EXPECT_EQ(dispatched, (std::vector<uint32_t>{platform::WM_CLOSE, platform::WM_DESTROY}));
+    EXPECT_EQ(PumpOneMessage(), PumpResult::kNone) << "one close for the signal";
+  }
+  platform::ResetMessages();
+  std::signal(SIGTERM, SIG_DFL);
+  std::signal(SIGINT, SIG_DFL);
 }
 
 }  // namespace

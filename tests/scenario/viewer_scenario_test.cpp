@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -20,7 +21,8 @@ class ViewerScenario : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("tarvola-viewer-") + info->name());
+    dir = fs::temp_directory_path() / (std::string("tarvola-viewer-") + info->name() + "-" +
+                                             std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "snaps");
   }
@@ -117,6 +119,12 @@ TEST_F(ViewerScenario, RefusedFilesShowTheirMessageAndTheViewerStillWaitsForEsc)
         << trace;
     EXPECT_NE(trace.find("{\"event\":\"exit\",\"frame\":8,"), std::string::npos) << trace;
   }
+}
+
+TEST_F(ViewerScenario, TheCloseButtonEndsTheViewer) {
+  const std::string file = WritePicture("scene.zgf", Scene());
+  EXPECT_EQ(Run(file, "4 Close\n"), 0);
+  EXPECT_NE(trace.find("{\"event\":\"exit\",\"frame\":4,"), std::string::npos) << trace;
 }
 
 TEST_F(ViewerScenario, OtherKeysDoNothing) {

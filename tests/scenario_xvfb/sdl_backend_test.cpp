@@ -62,8 +62,9 @@ TEST(SdlKeys, MapToTheVirtualKeysTheProgramsPoll) {
     int vk;
   };
   const Case cases[] = {
-      {SDLK_LCTRL, platform::VK_CONTROL}, {SDLK_RCTRL, platform::VK_CONTROL},
-      {SDLK_LSHIFT, platform::VK_SHIFT},  {SDLK_RSHIFT, platform::VK_SHIFT},
+      {SDLK_LCTRL, platform::VK_LCONTROL}, {SDLK_RCTRL, platform::VK_RCONTROL},
+      {SDLK_LSHIFT, platform::VK_LSHIFT},  {SDLK_RSHIFT, platform::VK_RSHIFT},
+      {SDLK_LALT, platform::VK_LMENU},     {SDLK_RALT, platform::VK_RMENU},
       {SDLK_RETURN, platform::VK_RETURN}, {SDLK_KP_ENTER, platform::VK_RETURN},
       {SDLK_ESCAPE, platform::VK_ESCAPE}, {SDLK_SPACE, platform::VK_SPACE},
       {SDLK_LEFT, platform::VK_LEFT},     {SDLK_UP, platform::VK_UP},

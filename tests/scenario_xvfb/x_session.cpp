@@ -57,9 +57,9 @@ bool StartXvfb(XSession& session, const std::string& screen, std::string& error)
     return false;
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // only the write end goes to Xvfb
-  session.server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
-                          "-nolisten", "tcp"},
-                         {}, "");
+  session.server = Spawn(
+      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+      {}, "");
   close(fds[1]);
   std::string number;
   pollfd wait{fds[0], POLLIN, 0};
@@ -98,8 +98,8 @@ std::string WaitForWindow(const XSession& session, const std::string& name, int 
 
 bool TakeScreenshot(const XSession& session, const std::string& scratchFile, Screenshot& shot) {
   int code = -1;
-  RunCapture({"import", "-window", "root", "-depth", "8", "ppm:" + scratchFile}, {{"DISPLAY", session.display}},
-             code);
+  RunCapture({"import", "-window", "root", "-depth", "8", "ppm:" + scratchFile},
+             {{"DISPLAY", session.display}}, code);
   return code == 0 && ParsePpm(ReadWholeFile(scratchFile), shot);
 }
 
@@ -107,6 +107,29 @@ bool TypeKey(const XSession& session, const std::string& key) {
   int code = -1;
   RunCapture({"xdotool", "key", key}, {{"DISPLAY", session.display}}, code);
   return code == 0;
+}
+
+bool HoldKey(const XSession& session, const std::string& key, bool down) {
+  int code = -1;
+  RunCapture({"xdotool", down ? "keydown" : "keyup", key}, {{"DISPLAY", session.display}}, code);
+  return code == 0;
+}
+
+bool HideWindow(const XSession& session, const std::string& windowId) {
+  int code = -1;
+  RunCapture({"xdotool", "windowunmap", "--sync", windowId}, {{"DISPLAY", session.display}}, code);
+  return code == 0;
+}
+
+bool ShowWindow(const XSession& session, const std::string& windowId) {
+  int code = -1;
+  RunCapture({"xdotool", "windowmap", "--sync", windowId}, {{"DISPLAY", session.display}}, code);
+  return code == 0;
+}
+
+Rgb PixelAt(const Screenshot& shot, int x, int y) {
+  const size_t at = (static_cast<size_t>(y) * shot.width + x) * 3;
+  return Rgb{shot.rgb[at], shot.rgb[at + 1], shot.rgb[at + 2]};
 }
 
 }  // namespace scenario

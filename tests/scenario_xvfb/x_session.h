@@ -31,7 +31,19 @@ struct Screenshot {
 // cannot be had.
 bool TakeScreenshot(const XSession& session, const std::string& scratchFile, Screenshot& shot);
 
-// Presses and releases a key (xdotool key name, e.g. "Escape").
+// Presses and releases a key (xdotool key name, e.g. "Escape", "alt+Return").
 bool TypeKey(const XSession& session, const std::string& key);
+// Holds a key down or lets it go (xdotool keydown / keyup).
+bool HoldKey(const XSession& session, const std::string& key, bool down);
+// Takes the window off the screen and puts it back (unmap, map), as a
+// window manager does when it hides and shows a window.
+bool HideWindow(const XSession& session, const std::string& windowId);
+bool ShowWindow(const XSession& session, const std::string& windowId);
+
+// The colour at (x, y) of a screenshot.
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+Rgb PixelAt(const Screenshot& shot, int x, int y);
 
 }  // namespace scenario

@@ -54,12 +54,9 @@ int RunViewer(const std::string& fileName) {
 
 int main(int argc, char** argv) {
   platform::RunOptions options;
-  std::string error;
-  if (!platform::ParseRunOptions(argc, argv, options, error) || options.positional.size() > 1) {
-    if (error.empty()) error = "at most one picture file";
-    std::fprintf(stderr, "ZGFView: %s\n%s [FILE.zgf]\n", error.c_str(),
-                 platform::RunOptionsUsage("ZGFView").c_str());
-    return 2;
+  int exitCode = 0;
+  if (!platform::ParseCommandLine(argc, argv, {"ZGFView", "[FILE.zgf]", 1}, options, exitCode)) {
+    return exitCode;
   }
   std::string fileName = "test.zgf";
   if (options.positional.empty()) {

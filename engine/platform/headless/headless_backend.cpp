@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
 #include "engine/platform/trace.h"
 
 namespace platform {
@@ -39,7 +40,12 @@ void HeadlessBackend::ApplyScript() {
         break;
       }
     }
+    // Only a change reaches the key table: a key held over many frames
+    // went down once, as a real key does.
     SetKeyState(vk, held);
+  }
+  for (const auto& rule : script.rules) {
+    if (rule.close && frame >= rule.first && frame <= rule.last) RequestWindowClose();
   }
 }
 
@@ -79,8 +85,7 @@ uint32_t HeadlessBackend::PeekMilliseconds() {
 
 void HeadlessBackend::IdleBriefly() {}
 
-void HeadlessBackend::ShowMessageBox(const std::string& text, const std::string& caption,
-                                     BoxIcon) {
+void HeadlessBackend::ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon) {
   lastBoxText = text;
   lastBoxCaption = caption;
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());

@@ -51,7 +51,9 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
       error = where + "keys or joy expected after the frames";
       return false;
     }
-    if (what == "joy") {
+    if (what == "Close") {
+      rule.close = true;
+    } else if (what == "joy") {
       // "joy X Y BUTTONS" reads joystick 0; "joy ID X Y BUTTONS" names it.
       std::vector<uint64_t> numbers;
       for (std::string word; numbers.size() < 4 && words >> word;) {

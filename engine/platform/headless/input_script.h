@@ -1,6 +1,7 @@
 // Scripted input for the headless back end: one rule a line,
 //   FRAME[-LAST] Key[+Key...]     keys held during those frames
 //   FRAME[-LAST] joy [ID] X Y BUTTONS   a joystick reading (ID 0 when left out)
+//   FRAME[-LAST] Close            the window's close button, pressed once
 // '#' starts a comment.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace platform {
 struct InputRule {
   uint64_t first = 0, last = 0;
   std::vector<int> keys;  // virtual-key codes
+  bool close = false;     // presses the window's close button
   bool joystick = false;
   int joyId = 0;
   JoyInfo joy;

@@ -13,6 +13,7 @@ namespace {
 struct SdlBackend : Backend {
   bool OpenWindow(const std::string& title) override {
     SdlShowWindow(title);
+    SdlApplyScript();
     return sdl.window != nullptr;
   }
   void CloseWindow() override {
@@ -24,10 +25,28 @@ struct SdlBackend : Backend {
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
     SdlPresent(pixels, pitchBytes);
     SdlPumpEvents();
+    SdlApplyScript();
   }
-  void PumpEvents() override { SdlPumpEvents(); }
-  bool JoystickCaps(int id, JoyCaps& caps) override { return SdlJoystickCaps(id, caps); }
-  bool JoystickPosition(int id, JoyInfo& info) override { return SdlJoystickPosition(id, info); }
+  void PumpEvents() override {
+    SdlPumpEvents();
+    SdlApplyScript();
+    // A window uncovered during a long hold gets its picture back at once.
+    SdlRepaintIfNeeded();
+  }
+  bool JoystickCaps(int id, JoyCaps& caps) override {
+    if (SdlJoystickCaps(id, caps)) return true;
+    // A scripted joystick stands in for a missing one, as headless.
+    if (!SdlScriptMentionsJoystick() || id < 0 || id > 1) return false;
+    caps = JoyCaps{0, 65535, 0, 65535};
+    return true;
+  }
+  bool JoystickPosition(int id, JoyInfo& info) override {
+    if (SdlScriptJoystick(id, info)) return true;
+    if (SdlJoystickPosition(id, info)) return true;
+    if (!SdlScriptMentionsJoystick() || id < 0 || id > 1) return false;
+    info = JoyInfo{0x8000, 0x8000, 0x8000, 0};
+    return true;
+  }
   uint32_t Milliseconds() override { return SDL_GetTicks(); }
   uint64_t CounterTicks() override {
     // Microseconds, whatever the counter's own rate (kCounterFrequency).
@@ -38,8 +57,7 @@ struct SdlBackend : Backend {
   }
   uint32_t PeekMilliseconds() override { return SDL_GetTicks(); }
   void IdleBriefly() override { SDL_Delay(1); }
-  void ShowMessageBox(const std::string& text, const std::string& caption,
-                      BoxIcon icon) override {
+  void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon) override {
     SdlShowMessageBox(text, caption, icon);
   }
   void SetCursorVisible(bool visible) override {
@@ -55,7 +73,8 @@ bool HasDisplayVariable(const char* name) {
 
 }  // namespace
 
-std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, std::string& error) {
+std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, const InputScript& script,
+                                          std::string& error) {
   const char* const suffix = "; run with --headless for a run without a window";
   if (!HasDisplayVariable("DISPLAY") && !HasDisplayVariable("WAYLAND_DISPLAY")) {
     error = std::string("no display found (DISPLAY is not set)") + suffix;
@@ -72,6 +91,7 @@ std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, std::string
   auto backend = std::make_unique<SdlBackend>();
   if (!SdlCreateVideo(options, error)) return nullptr;  // the backend cleans up
   SdlRefreshJoysticks();
+  sdl.script.script = script;
   return backend;
 }
 

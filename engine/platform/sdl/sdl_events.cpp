@@ -9,14 +9,6 @@ namespace platform {
 
 namespace {
 
-// The window's close button sends both a close event and SDL_QUIT, and
-// SDL_QUIT also comes alone on SIGINT or SIGTERM: one WM_CLOSE for all.
-void PostClose() {
-  if (sdl.closePosted) return;
-  sdl.closePosted = true;
-  PostMessage(WM_CLOSE);
-}
-
 bool IsEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -31,16 +23,19 @@ void HandleKey(const SDL_KeyboardEvent& event) {
   if (down && event.repeat) {
     // Auto-repeat: another key-down message as the window system sends, but
     // the key was already down and is not touched again.
-    PostMessage(WM_KEYDOWN, static_cast<uint64_t>(vk), 1 << 30);
+    PostMessage(WM_KEYDOWN, static_cast<uint64_t>(MessageKeyFor(vk)), 1 << 30);
     return;
   }
+  if (!down && SdlScriptHoldsKey(vk)) return;  // --input still holds it
   SetKeyState(vk, down);
 }
 
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      PostClose();
+      // The program end is marked here, not when the window procedure gets
+      // to WM_CLOSE: a screen in a long wait takes no messages.
+      RequestWindowClose();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // Key-ups while another window has the keyboard never reach us.
@@ -65,7 +60,9 @@ void SdlPumpEvents() {
         HandleWindowEvent(event.window);
         break;
       case SDL_QUIT:
-        PostClose();
+        // Comes with the close button, and alone when the session ends;
+        // RequestWindowClose posts one WM_CLOSE for both.
+        RequestWindowClose();
         break;
       case SDL_JOYDEVICEADDED:
       case SDL_JOYDEVICEREMOVED:

@@ -7,7 +7,8 @@ namespace platform {
 
 // The virtual-key code of an SDL key, -1 for keys the programs never read.
 // Letters go to their upper-case ASCII code and digits to theirs, as the
-// window system numbers them; left and right Ctrl, Shift and Alt share one code.
+// window system numbers them; left and right Ctrl, Shift and Alt keep their own
+// codes (VK_LCONTROL ...), and the key table keeps the shared one for both.
 int VirtualKeyForSdlKey(SDL_Keycode key);
 
 }  // namespace platform

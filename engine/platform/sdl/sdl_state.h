@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/platform/headless/input_script.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/frame_changes.h"
 #include "engine/platform/sdl/frame_pacing.h"
+#include "engine/platform/sdl/frame_scaling.h"
 
 namespace platform {
 
@@ -17,28 +21,71 @@ struct SdlJoystickSlot {
   SDL_JoystickID instance = -1;
 };
 
+// How frames reach the window: through a texture that a graphics device
+// scales, or, where the device would only be emulated in software, scaled
+// by us straight into the window system's image of the window.
+enum class PresentPath { kTexture, kSurface };
+
+struct SdlPresentState {
+  PresentPath path = PresentPath::kTexture;
+  std::vector<uint16_t> shown;  // the frame in the window, 640 a row
+  bool haveFrame = false;
+  bool repaint = true;   // the whole window must be drawn again (exposed, resized, switched)
+  bool reupload = true;  // the texture no longer holds the shown frame
+  std::vector<RowSpan> changed;
+  // Surface path: the surface last drawn into and how the frame sits in it.
+  SDL_Surface* surface = nullptr;
+  int surfaceWidth = 0, surfaceHeight = 0;
+  ColourTable colours;
+  ScaleLayout layout;
+};
+
+// --input on a real window: the script's keys beside the real keyboard.
+struct SdlScriptState {
+  InputScript script;
+  uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
+  std::vector<int> held;               // keys the script holds now
+};
+
 struct SdlState {
   bool videoStarted = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool fullscreen = true;
-  bool closePosted = false;  // WM_CLOSE went to the window once
   FramePacer pacer;
+  SdlPresentState present;
+  SdlScriptState script;
   SdlJoystickSlot joysticks[2];
 };
 extern SdlState sdl;
 
-// Window, renderer and frame texture, made hidden at start-up so that a
-// display that cannot be used is found before the program gets going.
+// Window and present path, made hidden at start-up so that a display that
+// cannot be used is found before the program gets going.
 bool SdlCreateVideo(const RunOptions& options, std::string& error);
 void SdlShowWindow(const std::string& title);
 void SdlDestroyVideo();
-void SdlPresent(const uint16_t* pixels, int pitchBytes);
 void SdlSetFullscreen(bool fullscreen);
 void SdlShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon);
 
+// Shows a frame when it differs from the one in the window or the window
+// needs drawing again, then sleeps to the next 60 Hz tick.
+void SdlPresent(const uint16_t* pixels, int pitchBytes);
+// Draws the shown frame again when the window asked for it (between
+// presents, e.g. during a long hold).
+void SdlRepaintIfNeeded();
+// Watches the window's events for the ones that lose its picture.
+void SdlWatchWindow(bool on);
+
 void SdlPumpEvents();
+
+// Scripted input: applies the rules of the current frame; key changes go
+// through SetKeyState only where the real keyboard does not hold the key.
+void SdlApplyScript();
+bool SdlScriptHoldsKey(int vk);
+bool SdlScriptMentionsJoystick();
+// The scripted joystick reading of this frame, when a rule gives one.
+bool SdlScriptJoystick(int id, JoyInfo& info);
 
 // Opens joysticks 0 and 1 when present and closes those that went away.
 void SdlRefreshJoysticks();

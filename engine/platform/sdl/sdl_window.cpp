@@ -1,6 +1,6 @@
-// The window, the upload of each frame to a texture, the scaled present and
-// the 60 Hz pace, fullscreen switching and message boxes.
+// The window and its present path, fullscreen switching and message boxes.
 #include <cstdio>
+#include <cstring>
 
 #include "engine/platform/sdl/sdl_state.h"
 #include "engine/platform/trace.h"
@@ -15,23 +15,57 @@ constexpr int kWindowScale = 2;  // --window: 1280 x 960 when the desktop has ro
 void WindowedSize(int& width, int& height) {
   int scale = kWindowScale;
   SDL_Rect usable;
-  if (sdl.window && SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(sdl.window), &usable) == 0) {
-    while (scale > 1 && (usable.w < kScreenWidth * scale || usable.h < kScreenHeight * scale)) --scale;
+  if (sdl.window &&
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(sdl.window), &usable) == 0) {
+    while (scale > 1 && (usable.w < kScreenWidth * scale || usable.h < kScreenHeight * scale))
+      --scale;
   }
   width = kScreenWidth * scale;
   height = kScreenHeight * scale;
 }
 
-void SleepUntil(uint64_t target) {
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  for (;;) {
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (now >= target) return;
-    const uint64_t remainingMs = (target - now) * 1000 / frequency;
-    // Sleep in whole milliseconds while more than one is left, then yield
-    // the last fraction away in short naps.
-    SDL_Delay(remainingMs > 1 ? static_cast<uint32_t>(remainingMs - 1) : 0);
+// True when the renderer would only emulate a graphics device on the
+// processor (SDL's software renderer, or OpenGL on Mesa's llvmpipe or
+// softpipe): scaling the frame ourselves into the window costs far less.
+bool RendererIsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return true;
+  if ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // The renderer left its context current on the window.
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString(kGlRenderer);
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (std::strstr(text, software)) return true;
   }
+  return false;
+}
+
+bool CreateTexturePath(std::string& error) {
+  sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
+  if (!sdl.texture) {
+    error = std::string("cannot make the frame texture (") + SDL_GetError() + ")";
+    return false;
+  }
+  sdl.present.path = PresentPath::kTexture;
+  return true;
+}
+
+void UseSurfacePath() {
+  if (sdl.texture) SDL_DestroyTexture(sdl.texture);
+  if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
+  sdl.texture = nullptr;
+  sdl.renderer = nullptr;
+  // Left alone, SDL would back the window surface with an OpenGL texture:
+  // the same software emulation again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdl.present.path = PresentPath::kSurface;
 }
 
 }  // namespace
@@ -41,38 +75,51 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
   // Nearest-neighbour scaling keeps the pixels sharp at every multiple.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   sdl.fullscreen = !options.windowed;
-  sdl.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth * kWindowScale, kScreenHeight * kWindowScale,
-                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  sdl.window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kScreenWidth * kWindowScale, kScreenHeight * kWindowScale,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!sdl.window) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")" + suffix;
     return false;
   }
   // No vsync: the pace is our own fixed 60 Hz, whatever the monitor's rate.
-  sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl.renderer) {
-    error = std::string("cannot draw into the window (") + SDL_GetError() + ")" + suffix;
-    return false;
+  // A renderer named in SDL_RENDER_DRIVER is used as asked, except
+  // "software", which our own scaling into the window replaces.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = driver && *driver;
+  const bool softwareChosen = chosen && std::strcmp(driver, "software") == 0;
+  if (!softwareChosen) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
+    if (!CreateTexturePath(error)) {
+      error += suffix;
+      return false;
+    }
+  } else {
+    UseSurfacePath();
+    if (!SDL_GetWindowSurface(sdl.window)) {
+      error = std::string("cannot draw into the window (") + SDL_GetError() + ")" + suffix;
+      return false;
+    }
   }
-  sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB565,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
-  if (!sdl.texture) {
-    error = std::string("cannot make the frame texture (") + SDL_GetError() + ")" + suffix;
-    return false;
-  }
+  SdlWatchWindow(true);
   return true;
 }
 
 void SdlShowWindow(const std::string& title) {
   if (!sdl.window) return;
   SDL_SetWindowTitle(sdl.window, title.c_str());
+  SDL_RendererInfo info{};
+  const char* renderer =
+      sdl.renderer && SDL_GetRendererInfo(sdl.renderer, &info) == 0 ? info.name : "none";
+  TraceEvent("window",
+             {{"present", sdl.present.path == PresentPath::kSurface ? "surface" : "texture"},
+              {"renderer", renderer}});
   SDL_ShowWindow(sdl.window);
   SdlSetFullscreen(sdl.fullscreen);
   // Black until the first frame comes.
-  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl.renderer);
-  SDL_RenderPresent(sdl.renderer);
+  sdl.present.repaint = true;
+  SdlRepaintIfNeeded();
   SDL_RaiseWindow(sdl.window);
 }
 
@@ -87,6 +134,9 @@ void SdlSetFullscreen(bool fullscreen) {
     SDL_SetWindowSize(sdl.window, bounds.w, bounds.h);
   }
   SDL_SetWindowFullscreen(sdl.window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // The size changes (its events repaint too, but a window manager may send
+  // none when the size stays).
+  sdl.present.repaint = true;
   if (!fullscreen) {
     int width = 0, height = 0;
     WindowedSize(width, height);
@@ -96,26 +146,13 @@ void SdlSetFullscreen(bool fullscreen) {
 }
 
 void SdlDestroyVideo() {
+  if (sdl.window) SdlWatchWindow(false);
   if (sdl.texture) SDL_DestroyTexture(sdl.texture);
   if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
   if (sdl.window) SDL_DestroyWindow(sdl.window);
   sdl.texture = nullptr;
   sdl.renderer = nullptr;
   sdl.window = nullptr;
-}
-
-void SdlPresent(const uint16_t* pixels, int pitchBytes) {
-  if (!sdl.renderer) return;
-  SDL_UpdateTexture(sdl.texture, nullptr, pixels, pitchBytes);
-  SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl.renderer);
-  int outputWidth = 0, outputHeight = 0;
-  SDL_GetRendererOutputSize(sdl.renderer, &outputWidth, &outputHeight);
-  const FrameRect fit = FitFrame(outputWidth, outputHeight);
-  const SDL_Rect target{fit.x, fit.y, fit.w, fit.h};
-  SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, &target);
-  SDL_RenderPresent(sdl.renderer);
-  SleepUntil(PaceAfterPresent(sdl.pacer, SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency()));
 }
 
 void SdlShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon) {
@@ -134,6 +171,8 @@ void SdlShowMessageBox(const std::string& text, const std::string& caption, BoxI
   if (wasFullscreen) SDL_SetWindowFullscreen(sdl.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   // The time spent answering the box is not a frame the game fell behind by.
   sdl.pacer.started = false;
+  sdl.present.repaint = true;  // the box may have covered the picture
+  SdlRepaintIfNeeded();
 }
 
 }  // namespace platform

@@ -1,0 +1,23 @@
+// The file operations behind the configuration: a bounded read of a file's
+// first bytes and a replacement that never leaves a file half written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Reads at most capacity bytes from the start of a regular file. False when
+// the file cannot be opened or is not a regular file (a folder, a pipe that
+// would block); count is then 0.
+bool ReadFileStart(const std::string& path, uint8_t* out, size_t capacity, size_t& count);
+
+// Makes the folder and every missing folder above it. False when it cannot.
+bool MakeFolders(const std::string& folder);
+
+// Puts size bytes in place of the file at path: they are written to a new
+// file in the same folder, flushed to the disk, and renamed over the old one.
+// A symbolic link is written through (the link stays); an old file keeps its
+// permissions. Something that is not a regular file, or a file that could
+// not be opened for writing, is left alone. False when nothing was replaced;
+// the old file is then as it was.
+bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);

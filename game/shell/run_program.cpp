@@ -1,0 +1,23 @@
+#include "game/shell/run_program.h"
+
+#include "engine/input/waits.h"
+#include "engine/platform/content_path.h"
+#include "engine/platform/platform.h"
+#include "game/frontend/config.h"
+#include "game/shell/run_game.h"
+#include "game/variant/build_variant.h"
+
+int RunProgram(int argc, char** argv) {
+  platform::RunOptions options;
+  int exitCode = 0;
+  if (!platform::ParseCommandLine(argc, argv, {buildVariant.programName}, options, exitCode)) {
+    return exitCode;
+  }
+  platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
+  SetConfigFolder(options.configDir);
+  waitConfig.clock = buildVariant.waitClock;
+  if (!platform::Start(options, buildVariant.programName)) return 1;
+  exitCode = RunGame(nullptr);
+  platform::Finish(exitCode);
+  return exitCode;
+}
