@@ -9,6 +9,7 @@
 
 #include "engine/display/drawing.h"
 #include "engine/display/zgf_loader.h"
+#include "engine/platform/display_device.h"
 #include "engine/platform/messages.h"
 #include "engine/text/draw_string.h"
 #include "game/stage/combat.h"
@@ -308,6 +309,32 @@ TEST_F(ScenesTest, ProgramEndStopsEveryCombatSceneAtOnce) {
   EXPECT_FALSE(ElevatorRide(window, shaft, cabin));
   backend->afterPresent = nullptr;
   EXPECT_EQ(Frame() - start, 3u);
+  platform::ResetMessages();
+}
+
+TEST_F(ScenesTest, FatalErrorInACombatFrameEndsTheSceneWithOneBox) {
+  for (auto scene : {SceneElevatorHall, SceneB70Floor, ScenePowerPassage, SceneSystemFight}) {
+    NewGame(200);
+    gameState.heroEnergy = 200;
+    ResetDisplayState();
+    platform::ResetMessages();
+    ASSERT_EQ(InitDisplay(window), 1);
+    backend->boxes.clear();
+    const uint64_t start = Frame();
+    // The lock of the energy bar (or the title band) fails in the third frame.
+    backend->afterPresent = [&](uint64_t frame) {
+      if (frame - start == 2) platform::SetDeviceFault(platform::DeviceStep::kLock, true);
+    };
+    Script("0-400 Right+Space");
+    scene(window);
+    backend->afterPresent = nullptr;
+    platform::SetDeviceFault(platform::DeviceStep::kLock, false);
+    EXPECT_EQ(backend->boxes.size(), 1u);
+    EXPECT_EQ(Frame() - start, 2u) << "nothing more is shown";
+    EXPECT_EQ(gameState.stageEnd, 1);
+    EXPECT_EQ(gameState.quitFlag, 1);
+  }
+  ResetDisplayState();
   platform::ResetMessages();
 }
 
