@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "engine/platform/messages.h"
+#include "engine/platform/platform.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_driver.h"
 #include "tests/stage/stage_fixture.h"
@@ -23,6 +25,10 @@ TEST_F(HotelWalkthrough, ConversationWalletTaxi) {
   const std::set<uint64_t> snaps = {1,   5,   55,  85,  118, 150, 160, 161,
                                     200, 260, 300, 340, 370, 420, 500, 600};
   Start(script, 0, snaps);
+  // The walk ends where the elevator hall begins.
+  platform::AddPresentOverlay([](uint16_t*, int) {
+    if (gameState.sceneSelector == 4) platform::RequestProgramEnd();
+  });
   RunStage(window);
   std::vector<int64_t> scenes;
   for (const auto& line : Events("scene")) scenes.push_back(Field(line, "scene"));
