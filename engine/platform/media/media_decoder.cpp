@@ -136,7 +136,9 @@ AVCodecContext* OpenCodec(const AVStream* stream, std::string& error) {
     error = "out of memory";
     return nullptr;
   }
-  // One thread: decoding happens in small steps between the game's polls.
+  // One thread, the caller's: decoding happens in small steps between the
+  // game's polls, a few milliseconds a frame at most for the opening's clips
+  // (bench/media_decode_bench.cpp), so decoder threads would buy nothing.
   context->thread_count = 1;
   int rc = avcodec_parameters_to_context(context, stream->codecpar);
   if (rc >= 0) rc = avcodec_open2(context, codec, nullptr);
