@@ -52,11 +52,11 @@ const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     Centred<"남겨진 프레임들">,
     kEmpty,
     // 5: production.
-    Centred<"기획 및 시나리오   콰라스 개발팀">,
+    Centred<"기획 및 시나리오   쿼라스 개발팀">,
     Centred<"프로그램   비레오 엔진 팀">,
-    Centred<"그래픽   콰라스 아트 팀">,
-    Centred<"음악 및 효과음   콰라스 사운드 팀">,
-    Centred<"제작   콰라스">,
+    Centred<"그래픽   쿼라스 아트 팀">,
+    Centred<"음악 및 효과음   쿼라스 사운드 팀">,
+    Centred<"제작   쿼라스">,
     // 6: closing.
     Centred<"제1부를 끝까지 함께해 주셔서">,
     Centred<"고맙습니다.">,
@@ -65,8 +65,8 @@ const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     kEmpty,
     // 7: thanks.
     At<" Special Thanks to...", 0>,
-    Centred<"끝까지 기다려 준 가족들에게">,
-    Centred<"밤새 테스트를 도와준 친구들에게">,
-    Centred<"그리고 이 게임을 해 준 당신에게">,
-    Centred<"진심으로 감사드립니다.">,
+    At<"끝까지 기다려 준 가족들에게", 4>,
+    At<"밤새 테스트를 도와준 친구들에게", 4>,
+    At<"그리고 이 게임을 해 준 당신에게", 4>,
+    At<"진심으로 감사드립니다.", 4>,
 };

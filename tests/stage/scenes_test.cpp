@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/display/display.h"
 #include "engine/platform/messages.h"
 #include "game/stage/game_state.h"
@@ -214,6 +216,32 @@ TEST_F(HotelScenes, TaxiStopInsertChordLeavesWithoutTheRide) {
     EXPECT_TRUE(EffectFrames("taxi.sfx").empty());
     TearDown();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The flip swaps the two buffers, so the back buffer then holds the frame
+// shown before the last one: the same scene, the hero at most one step
+// away. The remark and the exit question are drawn over that.
+class OverTheLastFrame : public stage_testing::StageTest {};
+
+TEST_F(OverTheLastFrame, TaxiRemarkAndExitQuestionStandOverTheScene) {
+  // Frame 7: the remark; frame 20: the question.
+  Start("5-5 Left\n19 Esc\n20 Space\n30 Esc\n31 Ctrl", 200, {7, 20});
+  LoadStageResources();
+  gameState.heroX = 2;
+  SceneTaxiStop(window);
+  const auto picture = [](int x, int y) {
+    return stage.taxiStop->pixels[static_cast<size_t>(y) * (stage.taxiStop->pitch / 2) + x];
+  };
+  EXPECT_TRUE(std::filesystem::exists(SnapPath(7)));
+  EXPECT_TRUE(std::filesystem::exists(SnapPath(20)));
+  // After the question was answered the scene went on and was left through
+  // a second question; the front buffer shows that question over the street.
+  EXPECT_EQ(stage_testing::ShownPixel(600, 460), picture(600, 460));
+  EXPECT_EQ(gameState.quitFlag, 1);
 }
 
 }  // namespace

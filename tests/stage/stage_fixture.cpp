@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,7 +93,8 @@ void StageTest::TearDown() {
   platform::ResetMessages();
   platform::ResetKeys();
   platform::SetWindowProc(nullptr);
-  if (!scratch.empty() && !HasFailure()) {
+  // TARVOLA_KEEP_SNAPS keeps the snapshots for a person to look at.
+  if (!scratch.empty() && !HasFailure() && !std::getenv("TARVOLA_KEEP_SNAPS")) {
     std::filesystem::remove_all(scratch);
     scratch.clear();
   }
