@@ -1,7 +1,9 @@
-// LoadFonts and composition over arbitrary bytes: the first part of the
-// input is the composed font file, the rest the half-width file; every
+// LoadFonts and composition over arbitrary bytes: the first two bytes give
+// the length of the composed font file (little-endian), which follows; the
+// rest is the half-width file (so both real fonts make one seed); every
 // syllable code and every style is then drawn into a small surface, partly
 // outside it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -24,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string dir = "/tmp/fuzz_fonts_" + std::to_string(getpid());
   const std::string composed = dir + "-c.fnt", halfWidth = dir + "-h.fnt";
-  const size_t split = size > 0 ? data[0] * size / 256 : 0;
-  fuzzing::WriteInput(composed, data, split);
-  fuzzing::WriteInput(halfWidth, size > 0 ? data + split : data, size - split);
+  const uint8_t* files = size >= 2 ? data + 2 : data;
+  const size_t filesSize = size >= 2 ? size - 2 : 0;
+  const size_t split = size >= 2 ? std::min<size_t>(data[0] | data[1] << 8, filesSize) : 0;
+  fuzzing::WriteInput(composed, files, split);
+  fuzzing::WriteInput(halfWidth, files + split, filesSize - split);
   ResetFonts();
   LoadFonts(nullptr, composed, halfWidth);
   platform::ResetMessages();

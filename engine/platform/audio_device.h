@@ -48,7 +48,13 @@ bool OpenAudioDevice();
 bool AudioDeviceAudible();
 // Stops mixing, releases every buffer and stream, writes the --audio-out
 // file of a headless run. The device can be opened again afterwards.
+// The close hooks run first (after the timers are stopped, before anything
+// is freed), so whatever holds buffers or streams lets go of them and no
+// pointer to the freed ones is left.
 void CloseAudioDevice();
+// Work to do when the device closes; stays until removed. Returns an id.
+int AddAudioDeviceCloseHook(std::function<void()> hook);
+void RemoveAudioDeviceCloseHook(int id);
 // The device's rate in frames per second (0 while closed) and its buffer
 // length in frames.
 uint32_t AudioDeviceRate();

@@ -76,8 +76,8 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
       StopMusic();
       PlayOpening(window, instance);
       if (ScreenMustEnd()) break;
-      TraceScreen("title");
       PlayMusic();
+      TraceScreen("title");
     }
     if (ScreenMustEnd()) break;
     DrawTitle(counters, band, title);

@@ -12,6 +12,7 @@
 #include "game/frontend/config.h"
 #include "game/frontend/opening.h"
 #include "game/frontend/options_menu.h"
+#include "game/frontend/screen.h"
 #include "game/frontend/title.h"
 #include "game/frontend/top_menu.h"
 #include "game/stage/game_state.h"
@@ -58,8 +59,7 @@ bool QuitMessageTaken(int& exitCode) {
 // The game phase: entered once, never left but by the quit flag.
 void RunNewGame(WindowHandle window) {
   NewGameReset();
-  while (gameState.gameRunning == 1 && gameState.quitFlag != 1 &&
-         !platform::ProgramEndRequested()) {
+  while (gameState.gameRunning == 1 && gameState.quitFlag != 1 && !ScreenMustEnd()) {
     RunStage(window);
   }
 }
@@ -67,10 +67,12 @@ void RunNewGame(WindowHandle window) {
 // Returns the exit code.
 int OuterLoop(WindowHandle window) {
   int exitCode = 0;
-  while (!platform::ProgramEndRequested()) {
+  // A closed window or a fatal error (which releases the display) ends the
+  // program between any two screens.
+  while (!ScreenMustEnd()) {
     if (QuitMessageTaken(exitCode)) break;
     RunTopMenu(window);
-    if (platform::ProgramEndRequested()) break;
+    if (ScreenMustEnd()) break;
     if (menu.menuChoice == kMenuNewGame) {
       RunNewGame(window);
       break;

@@ -7,9 +7,9 @@
 
 struct GameState {
   int32_t gameRunning = 0;
-  int32_t sceneSelector = 0;  // 1..7, the scene the stage driver runs next
-  int32_t quitFlag = 0;       // the player left, or the game was finished
-  int32_t stageEnd = 0;       // the stage driver's dispatch loop ends
+  int32_t sceneSelector = 0;              // 1..7, the scene the stage driver runs next
+  int32_t quitFlag = 0;                   // the player left, or the game was finished
+  int32_t stageEnd = 0;                   // the stage driver's dispatch loop ends
   std::array<uint8_t, 100> eventFlags{};  // [0]: the wallet was picked up
   int32_t walkSpeed = 10;
   int32_t runSpeed = 20;

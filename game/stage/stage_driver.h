@@ -5,3 +5,15 @@
 #include "engine/display/window.h"
 
 void RunStage(WindowHandle window);
+
+// Pieces of RunStage, also used on their own by tests.
+// "Loading...", the pictures, sheets, records, rectangles and effects, and
+// the hero at (400, 300). False when the program must end meanwhile.
+bool LoadStage(WindowHandle window);
+// The seven pose records' frame tables: two rows of eight 80 x 140 cells.
+void LayOutHeroRecords();
+// explosionRects, gameOverRects and portraitRects.
+void FillStageRectangles();
+// Releases the stage's 22 pictures in their order and empties the handles;
+// returns how many existed.
+int ReleaseStageSurfaces();

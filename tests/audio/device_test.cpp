@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/classic/effect_slots.h"
+#include "engine/audio/classic/music_tracks.h"
 #include "engine/audio/sound.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/null_backend.h"
@@ -51,9 +53,9 @@ TEST_F(AudioTest, AudioOutRecordsTheMixFromTimeZeroAsAWaveFile) {
   ASSERT_EQ(platform::RiffDescend(file, fmt, &riff, platform::kRiffFindChunk), 0u);
   uint8_t format[16];
   ASSERT_EQ(platform::RiffRead(file, format, 16), 16);
-  EXPECT_EQ(platform::LoadLe16(format + 2), 2);          // stereo
-  EXPECT_EQ(platform::LoadLe32(format + 4), 44100u);     // rate
-  EXPECT_EQ(platform::LoadLe16(format + 14), 16);        // bits
+  EXPECT_EQ(platform::LoadLe16(format + 2), 2);       // stereo
+  EXPECT_EQ(platform::LoadLe32(format + 4), 44100u);  // rate
+  EXPECT_EQ(platform::LoadLe16(format + 14), 16);     // bits
   platform::RiffAscend(file, fmt);
   ASSERT_EQ(platform::RiffDescend(file, data, &riff, platform::kRiffFindChunk), 0u);
   EXPECT_EQ(data.cksize, 44100u * 4);
@@ -70,14 +72,41 @@ TEST_F(AudioTest, AudioOutRecordsTheMixFromTimeZeroAsAWaveFile) {
   EXPECT_NE(trace.find(R"("event":"effect")"), std::string::npos) << trace;
   EXPECT_NE(trace.find(R"("file":".\\shot.sfx")"), std::string::npos) << trace;
   for (const char* op : {"load", "play", "stop"}) {
-    EXPECT_NE(trace.find(std::string(R"("op":")") + op + R"(","file":"song.bgm")"), std::string::npos)
-        << op << "\n" << trace;
+    EXPECT_NE(trace.find(std::string(R"("op":")") + op + R"(","file":"song.bgm")"),
+              std::string::npos)
+        << op << "\n"
+        << trace;
   }
+}
+
+TEST_F(AudioTest, ADeviceClosedFirstLeavesNoBufferBehind) {
+  WriteTempFile("FLIGHT.WAV", PcmWave(11025, 8, 1, std::vector<uint8_t>(100, 0xC0)));
+  WriteTempFile("shot.sfx", PcmWave(11025, 8, 1, std::vector<uint8_t>(100, 0xC0)));
+  WriteTempFile("a.bgm", PcmWave(22050, 16, 2, std::vector<uint8_t>(400, 0x10)));
+  WriteTempFile("b.bgm", PcmWave(22050, 16, 2, std::vector<uint8_t>(400, 0x20)));
+  InitSound(window);
+  const EffectHandle shot = LoadEffect(window, "shot.sfx");
+  ASSERT_NE(shot, kNoEffect);
+  LoadMusic("a.bgm");
+  PlayMusic();
+  LoadMusic("b.bgm");  // a track sounding and another one loaded
+  platform::CloseAudioDevice();
+  for (const EffectSlot& slot : effects.effectSlots) EXPECT_EQ(slot.buffer, nullptr);
+  EXPECT_EQ(music.currentSegment, nullptr);
+  EXPECT_EQ(music.playingSegment, nullptr);
+  // The game's calls after that are silent, and shutdown frees nothing twice.
+  PlayEffect(window, shot);
+  SetEffectVolume(shot, 100);
+  PlayMusic();
+  StopMusic();
+  ShutdownSound(window);
 }
 
 // A platform that is not headless, for the SDL device.
 struct RealBackend : platform::NullBackend {
-  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override { ++boxes; }
+  void ShowMessageBox(const std::string&, const std::string&, platform::BoxIcon) override {
+    ++boxes;
+  }
   int boxes = 0;
 };
 

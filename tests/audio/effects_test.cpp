@@ -135,6 +135,10 @@ TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {
   const Case cases[] = {
       {"plain.snd", PcmWave(11025, 8, 1, data), true},
       {"list-first.snd", RiffBytes({{"LIST", {'I', 'N', 'F', 'O'}}, {"fmt ", pcm}, {"data", data}}), true},
+      // Forms too short for their type are skipped by their size.
+      {"empty-list.snd", RiffBytes({{"LIST", {}}, {"fmt ", pcm}, {"data", data}}), true},
+      {"short-list.snd", RiffBytes({{"LIST", {'I', 'N'}}, {"fmt ", pcm}, {"RIFF", {1}}, {"data", data}}),
+       true},
       {"fmt-18.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 1, 11025, 8, 18)}, {"data", data}}), true},
       {"adpcm.snd", RiffBytes({{"fmt ", FormatChunkBytes(2, 1, 11025, 4, 20)}, {"data", data}}), false},
       {"float.snd", RiffBytes({{"fmt ", FormatChunkBytes(3, 1, 11025, 32)}, {"data", data}}), false},
@@ -155,7 +159,7 @@ TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {
   // Refusals take no slot: the next load gets the next index.
   EXPECT_EQ(LoadEffect(window, "late.snd"), kNoEffect);
   Effect("late.snd", 4);
-  EXPECT_EQ(LoadEffect(window, "late.snd"), 3);
+  EXPECT_EQ(LoadEffect(window, "late.snd"), 5);
 }
 
 TEST_F(EffectsTest, FlightWavLoopsFromStartUpUntilShutdown) {

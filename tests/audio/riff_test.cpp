@@ -1,6 +1,10 @@
 // The RIFF reader: finding chunks, and staying safe with malformed sizes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
+#include "engine/audio/sound.h"
 #include "engine/platform/riff/riff_file.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -47,7 +51,8 @@ TEST_F(RiffTest, FindsTheFormatChunkBehindAListChunk) {
   EXPECT_EQ(RiffRead(file, bytes, 8), 4);  // the file ends there
   EXPECT_EQ(bytes[3], 4);
   // Seeking back to the form and finding the data again.
-  ASSERT_EQ(RiffSeek(file, riff.dataOffset + 4, SEEK_SET), static_cast<int64_t>(riff.dataOffset + 4));
+  ASSERT_EQ(RiffSeek(file, riff.dataOffset + 4, SEEK_SET),
+            static_cast<int64_t>(riff.dataOffset + 4));
   ASSERT_EQ(RiffDescend(file, data, &riff, kRiffFindChunk), 0u);
   EXPECT_EQ(RiffRead(file, bytes, 1), 1);
   EXPECT_EQ(bytes[0], 1);
@@ -85,6 +90,55 @@ TEST_F(RiffTest, MalformedFilesNeverFindWhatIsNotThere) {
     RiffClose(file);
     file = nullptr;
   }
+}
+
+TEST_F(RiffTest, AShortListIsAChunkLikeAnyOther) {
+  ASSERT_TRUE(Open(RiffBytes({{"LIST", {}}, {"RIFF", {'W', 'A'}}, {"data", {5}}})));
+  RiffChunk riff;
+  riff.fccType = FourCc("WAVE");
+  ASSERT_EQ(RiffDescend(file, riff, nullptr, kRiffFindRiff), 0u);
+  RiffChunk list;
+  list.fccType = FourCc("INFO");
+  EXPECT_EQ(RiffDescend(file, list, &riff, kRiffFindList), kRiffChunkNotFound)
+      << "a LIST without room for its type has none";
+  RiffSeek(file, 12, SEEK_SET);
+  RiffChunk any;
+  ASSERT_EQ(RiffDescend(file, any, &riff, 0), 0u);
+  EXPECT_EQ(any.ckid, FourCc("LIST"));
+  EXPECT_EQ(any.cksize, 0u);
+  EXPECT_EQ(RiffPosition(file), 20u) << "at its (empty) data, not past a form type";
+  ASSERT_EQ(RiffAscend(file, any), 0u);
+  RiffChunk data;
+  data.ckid = FourCc("data");
+  ASSERT_EQ(RiffDescend(file, data, &riff, kRiffFindChunk), 0u);
+  EXPECT_EQ(data.dataOffset, 38u);
+}
+
+// A sparse file past 4 GiB whose first chunk jumps to exactly 4 GiB, where
+// the same chunk stands again: the search stops at the limit of 32-bit
+// chunk offsets instead of wrapping back to the start.
+TEST_F(RiffTest, SearchStopsAtTheLimitOfChunkOffsets) {
+  const std::string path = TempDir() + "/far.wav";
+  const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+  ASSERT_GE(fd, 0);
+  const uint8_t junk[8] = {'J', 'U', 'N', 'K', 0xF7, 0xFF, 0xFF, 0xFF};
+  const off_t far = off_t{1} << 32;
+  const bool written = ::pwrite(fd, junk, 8, 0) == 8 && ::pwrite(fd, junk, 8, far) == 8 &&
+                       ::ftruncate(fd, far + 4096) == 0;
+  ::close(fd);
+  if (!written) GTEST_SKIP() << "no room for a sparse 4 GiB file here";
+  ASSERT_TRUE((file = RiffOpen(path, RiffMode::kRead)));
+  RiffChunk data;
+  data.ckid = FourCc("data");
+  EXPECT_EQ(RiffDescend(file, data, nullptr, kRiffFindChunk), kRiffChunkNotFound);
+  RiffChunk riff;
+  riff.fccType = FourCc("WAVE");
+  RiffSeek(file, 0, SEEK_SET);
+  EXPECT_EQ(RiffDescend(file, riff, nullptr, kRiffFindRiff), kRiffChunkNotFound);
+  // The loaders search the same way.
+  InitSound(window);
+  EXPECT_EQ(LoadEffect(window, path.c_str()), kNoEffect);
+  ShutdownSound(window);
 }
 
 TEST_F(RiffTest, ReadsStopAtTheEndAndSeeksRefuseNegativePositions) {

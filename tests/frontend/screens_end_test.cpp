@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/display/display.h"
+#include "engine/display/errors.h"
 #include "engine/display/window.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -22,12 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Asks for the program's end once a given number of frames has been shown.
+// Asks for the program's end, or fails fatally, once a given number of
+// frames has been shown.
 struct EndingBackend : platform::HeadlessBackend {
   uint64_t endAtFrame = UINT64_MAX;
+  uint64_t fatalAtFrame = UINT64_MAX;
+  std::vector<std::string> boxes;
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
     HeadlessBackend::PresentFrame(pixels, pitchBytes);
     if (platform::FrameCount() >= endAtFrame) platform::RequestProgramEnd();
+    if (platform::FrameCount() == fatalAtFrame) {
+      FatalError(nullptr, "Vireo Engine ERROR!\nLock the Back surface Failed!");
+    }
+  }
+  void ShowMessageBox(const std::string& text, const std::string& caption,
+                      platform::BoxIcon) override {
+    boxes.push_back(caption + "|" + text);
   }
 };
 
@@ -82,9 +93,7 @@ TEST_F(ScreensEndTest, AReleasedDisplayIsNotDrawnTo) {
 }
 
 TEST_F(ScreensEndTest, ARunningScreenEndsAtTheNextFrame) {
-  // The title, the menus: looping screens that nothing else would end. The
-  // opening is asked during its prologue, past the logo clip.
-  const uint64_t startAt[] = {800, 5, 5, 5};
+  const uint64_t startAt[] = {5, 5, 5, 5};
   for (size_t i = 0; i < std::size(kScreens); ++i) {
     platform::ResetMessages();
     const uint64_t start = platform::FrameCount();
@@ -95,11 +104,20 @@ TEST_F(ScreensEndTest, ARunningScreenEndsAtTheNextFrame) {
 }
 
 TEST_F(ScreensEndTest, TheGameEndsThroughItsTeardownWithCodeZero) {
-  backend.endAtFrame = 800;  // in the prologue
+  backend.endAtFrame = 3;  // in the logo clip
   ResetDisplayState();
   EXPECT_EQ(RunGame(nullptr), 0);
   EXPECT_FALSE(DisplayUsable()) << "the display was shut down";
-  EXPECT_EQ(platform::FrameCount(), 800u) << "no screen after the prologue drew";
+  EXPECT_EQ(platform::FrameCount(), 3u) << "nothing drew after the logo clip";
+}
+
+TEST_F(ScreensEndTest, AFatalErrorShowsItsBoxThenTheGameEndsWithoutDrawingAgain) {
+  backend.fatalAtFrame = 30;  // during the logo clip
+  ResetDisplayState();
+  EXPECT_EQ(RunGame(nullptr), 0);
+  ASSERT_EQ(backend.boxes.size(), 1u);
+  EXPECT_EQ(backend.boxes[0].rfind("VIREO Engine Library ERROR!|", 0), 0u) << backend.boxes[0];
+  EXPECT_EQ(platform::FrameCount(), 30u);
 }
 
 }  // namespace

@@ -63,6 +63,36 @@ TEST_F(MediaDecoderTest, HoldsOnlyAFewPicturesAhead) {
   EXPECT_TRUE(Near565(pixels[0], FrameColour(0)));
 }
 
+TEST_F(MediaDecoderTest, PicturesOfAnyWidthStayInsideTheirPixels) {
+  // Rows whose width is not a multiple of the scaler's SIMD step: the
+  // picture's own size (an unscaled conversion) and stretched ones.
+  TestClip clip;
+  clip.width = 62;
+  clip.height = 46;
+  clip.frameCount = 3;
+  clip.withSound = false;
+  const std::string path = WriteTempFile("odd.avi", EncodeTestClip(clip));
+  struct Size {
+    int width, height;
+  } sizes[] = {{62, 46}, {13, 7}, {1, 1}, {641, 455}, {62, 45}, {640, 360}};
+  for (const Size size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    std::string error;
+    auto decoder = platform::OpenMediaDecoder(path, 44100, error);
+    ASSERT_TRUE(decoder) << error;
+    platform::DecodeAhead(*decoder, 0, 0);
+    // A write past the picture's end breaks the heap (the run aborts, and
+    // valgrind names the write).
+    std::vector<uint16_t> pixels;
+    ASSERT_TRUE(platform::TakePicture(*decoder, 0, size.width, size.height, pixels));
+    const size_t count = static_cast<size_t>(size.width) * size.height;
+    ASSERT_EQ(pixels.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      ASSERT_TRUE(Near565(pixels[i], FrameColour(0))) << "pixel " << i << " " << pixels[i];
+    }
+  }
+}
+
 TEST_F(MediaDecoderTest, RefusesWhatIsNotAClip) {
   std::vector<uint8_t> clip = EncodeTestClip(TestClip{});
   std::vector<uint8_t> garbage(4096);
@@ -85,6 +115,36 @@ TEST_F(MediaDecoderTest, RefusesWhatIsNotAClip) {
     EXPECT_FALSE(platform::OpenMediaDecoder(path, 44100, error)) << c.name;
     EXPECT_FALSE(error.empty()) << c.name;
   }
+}
+
+TEST_F(MediaDecoderTest, OpensOnlyAviClipsAndRiffWaveSounds) {
+  // Files other readers would take: a PNG picture, a WebP (RIFF of another
+  // form), an MPEG-4 clip's file header, and an AVI clip behind a PNG header.
+  std::vector<uint8_t> clip = EncodeTestClip(TestClip{});
+  auto withHeader = [&clip](const char* header, size_t length) {
+    std::vector<uint8_t> bytes(header, header + length);
+    bytes.insert(bytes.end(), clip.begin() + static_cast<std::ptrdiff_t>(length), clip.end());
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } refused[] = {
+      {"picture.png", withHeader("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"picture.webp", withHeader("RIFF\x10\0\0\0WEBPVP8 ", 16)},
+      {"clip.mp4", withHeader("\0\0\0\x18"
+                              "ftypisom",
+                              12)},
+      {"short.avi", std::vector<uint8_t>(clip.begin(), clip.begin() + 11)},
+  };
+  for (const auto& c : refused) {
+    std::string error;
+    EXPECT_FALSE(platform::OpenMediaDecoder(WriteTempFile(c.name, c.bytes), 44100, error))
+        << c.name;
+    EXPECT_EQ(error, "not an AVI clip or a RIFF WAVE sound") << c.name;
+  }
+  std::string error;
+  EXPECT_TRUE(platform::OpenMediaDecoder(WriteTempFile("clip.avi", clip), 44100, error)) << error;
 }
 
 TEST_F(MediaDecoderTest, CutOffClipPlaysWhatItHas) {

@@ -12,6 +12,7 @@
 #include "engine/input/waits.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/content_path.h"
+#include "engine/platform/media/media_window_state.h"
 #include "engine/platform/trace.h"
 #include "tests/media/test_clip.h"
 #include "tests/support/headless_fixture.h"
@@ -297,6 +298,20 @@ TEST_F(MediaWindowTest, SoundGoesIntoTheMixerAndStopsWithTheClip) {
   const std::vector<int16_t>& after = platform::MixedAudio();
   EXPECT_GT(after.size(), stoppedAt + 200 * perMs);
   EXPECT_EQ(peakOf(after, stoppedAt + 20 * perMs, after.size()), 0);
+}
+
+TEST_F(MediaWindowTest, ASoundDeviceClosedFirstLeavesTheClipPlayingSilent) {
+  MediaWindowHandle clip = CreateMediaWindow(window, nullptr, ".\\clip.act");
+  PlayMediaWindow(clip, 0, 60, 640, 360);
+  WaitFixed(200000);
+  ASSERT_NE(clip->sound, nullptr);
+  platform::CloseAudioDevice();
+  EXPECT_EQ(clip->sound, nullptr) << "the stream went with the device";
+  WaitFixed(300000);  // feeding sound on: nothing reaches a freed stream
+  EXPECT_EQ(platform::MediaWindowMode(clip), MediaMode::kPlaying);
+  StopMediaWindow(clip);
+  PlayMediaWindow(clip, 0, 60, 640, 360);
+  CloseMediaWindow(clip);
 }
 
 }  // namespace

@@ -1,16 +1,18 @@
 // The shared command line and the scripted-input format.
+#include "engine/platform/run_options.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/headless/input_script.h"
 #include "engine/platform/keyboard.h"
-#include "engine/platform/run_options.h"
 
 namespace {
 
 TEST(RunOptionsTest, ParsesEveryOption) {
-  const char* argv[] = {"prog", "--headless", "--window", "--data", "d", "--config-dir", "c",
-                        "--input", "i", "--trace", "t", "--snap", "1,30,2", "--snap-dir", "s",
-                        "--audio-out", "a.wav", "--max-frames", "90", "pic.zgf"};
+  const char* argv[] = {"prog",   "--headless", "--window", "--data",      "d",     "--config-dir",
+                        "c",      "--input",    "i",        "--trace",     "t",     "--snap",
+                        "1,30,2", "--snap-dir", "s",        "--audio-out", "a.wav", "--max-frames",
+                        "90",     "pic.zgf"};
   platform::RunOptions o;
   std::string error;
   ASSERT_TRUE(platform::ParseRunOptions(std::size(argv), argv, o, error)) << error;
@@ -28,7 +30,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
 
 TEST(RunOptionsTest, RefusesBadArguments) {
   const std::vector<std::vector<const char*>> bad = {
-      {"prog", "--snap", "0"},       {"prog", "--snap", "1,,2"}, {"prog", "--snap", "x"},
+      {"prog", "--snap", "0"},        {"prog", "--snap", "1,,2"}, {"prog", "--snap", "x"},
       {"prog", "--max-frames", "-1"}, {"prog", "--trace"},        {"prog", "--bogus"},
   };
   for (const auto& argv : bad) {
@@ -40,11 +42,30 @@ TEST(RunOptionsTest, RefusesBadArguments) {
   }
 }
 
+TEST(RunOptionsTest, HelpVersionAndTheEndOfTheOptions) {
+  const char* argv[] = {"prog", "-h", "--version", "--", "--window", "x"};
+  platform::RunOptions o;
+  std::string error;
+  ASSERT_TRUE(platform::ParseRunOptions(std::size(argv), argv, o, error)) << error;
+  EXPECT_TRUE(o.help && o.version);
+  EXPECT_FALSE(o.windowed);
+  EXPECT_EQ(o.positional, (std::vector<std::string>{"--window", "x"}));
+}
+
+TEST(RunOptionsTest, AnOptionInPlaceOfAValueIsAMissingValue) {
+  const char* argv[] = {"prog", "--data", "--window"};
+  platform::RunOptions o;
+  std::string error;
+  EXPECT_FALSE(platform::ParseRunOptions(std::size(argv), argv, o, error));
+  EXPECT_EQ(error, "--data needs a value");
+}
+
 TEST(InputScriptTest, ParsesKeysRangesJoystickAndComments) {
   platform::InputScript script;
   std::string error;
   ASSERT_TRUE(platform::ParseInputScript(
-      "# start\n120 Space   # tap\n\n300-420 Right+Space\n500-900 joy 0 32768 1\n7 joy 1 5 6 2\n", script, error))
+      "# start\n120 Space   # tap\n\n300-420 Right+Space\n500-900 joy 0 32768 1\n7 joy 1 5 6 2\n",
+      script, error))
       << error;
   ASSERT_EQ(script.rules.size(), 4u);
   EXPECT_EQ(script.rules[0].first, 120u);
@@ -62,12 +83,16 @@ TEST(InputScriptTest, ParsesKeysRangesJoystickAndComments) {
 }
 
 TEST(InputScriptTest, RefusesBadLinesNamingTheLine) {
-  const char* bad[] = {"x Space", "10", "10 Spacebar", "9-3 Esc", "1 joy 0 1", "1 joy 0 1 2 3 4",
-                       "1 joy 2 0 0 0", "1 joy 0 70000 0 0", "1 Esc extra", "1 joy 0 0 0 16"};
+  const char* bad[] = {"x Space",       "10",
+                       "10 Spacebar",   "9-3 Esc",
+                       "1 joy 0 1",     "1 joy 0 1 2 3 4",
+                       "1 joy 2 0 0 0", "1 joy 0 70000 0 0",
+                       "1 Esc extra",   "1 joy 0 0 0 16"};
   for (const char* line : bad) {
     platform::InputScript script;
     std::string error;
-    EXPECT_FALSE(platform::ParseInputScript(std::string("# ok\n") + line + "\n", script, error)) << line;
+    EXPECT_FALSE(platform::ParseInputScript(std::string("# ok\n") + line + "\n", script, error))
+        << line;
     EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
   }
 }

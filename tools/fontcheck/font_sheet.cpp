@@ -12,13 +12,15 @@ namespace {
 
 constexpr const char* kKorean = JohabText<"세린: 데코, 시스템이 움직이기 시작했어.">;
 constexpr const char* kKorean2 = JohabText<"뛰어! 엘리베이터는 B70까지 내려간다.">;
+// Compound vowels before a final, whose initials once fell apart.
+constexpr const char* kKorean3 = JohabText<"원래 권력은 왼쪽, 환한 광장에서 뛴 쥔 뭔가 됐어.">;
 constexpr const char* kEnglish = "Part I  Loading...  To Be Continue...";
 
 void FillBackground(platform::Surface& surface, const std::string& picturePath) {
   zgf::Picture picture;
   std::string ignored;
-  const bool havePicture = zgf::Read(picturePath, picture, ignored) && picture.width >= 640 &&
-                           picture.height >= 240;
+  const bool havePicture =
+      zgf::Read(picturePath, picture, ignored) && picture.width >= 640 && picture.height >= 240;
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       uint16_t colour = 0;
@@ -49,7 +51,7 @@ void DrawBlock(const SurfaceHandle& surface, int top) {
     y += 20;
   }
   // Outline in a dark colour, then plain in a bright one: the game's text.
-  for (const char* text : {kKorean, kKorean2, kEnglish}) {
+  for (const char* text : {kKorean, kKorean2, kKorean3, kEnglish}) {
     DrawString(nullptr, 80, y, text, dark, Outline, surface);
     DrawString(nullptr, 80, y, text, white, Plain, surface);
     y += 20;

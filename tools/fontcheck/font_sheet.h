@@ -9,7 +9,6 @@ namespace fontcheck {
 // picture (a ZGF file; a gradient when it cannot be read) in the upper half
 // and over black in the lower half, and writes it as PNG. False with a
 // reason on failure.
-bool WriteFontSheet(const std::string& picturePath, const std::string& pngPath,
-                    std::string& error);
+bool WriteFontSheet(const std::string& picturePath, const std::string& pngPath, std::string& error);
 
 }  // namespace fontcheck

@@ -1,19 +1,49 @@
-// fontcheck: how legible the generated fonts are, and a sheet to look at.
-//   fontcheck DATA_DIR SHEET_PNG
-// Loads DATA_DIR/fonts, composes all 11172 syllables with ComposeSyllable,
-// compares each with Unifont's precomposed glyph (intersection over union of
-// the ink) and draws the sample sheet over DATA_DIR/test.zgf.
+// fontcheck: how legible the generated fonts are, and sheets to look at.
+//   fontcheck DATA_DIR SHEET_PNG [SHAPES_PNG]
+// Loads DATA_DIR/fonts, composes all 11172 syllables with ComposeSyllable
+// and compares each with Unifont's precomposed glyph: by overlap of the ink
+// (intersection over union) and by shape, (8-connected ink components,
+// enclosed background regions), over all syllables and over the 2350 common
+// ones of KS X 1001. Draws the sample sheet over DATA_DIR/test.zgf and, when
+// asked, the sheet of syllables beside Unifont's at 4x.
 #include <cstdio>
 
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/messages.h"
 #include "engine/text/fonts.h"
+#include "tools/fontcheck/common_syllables.h"
 #include "tools/fontcheck/font_sheet.h"
 #include "tools/fontcheck/legibility.h"
+#include "tools/fontcheck/shape_sheet.h"
+
+namespace {
+
+constexpr int kWorstShown = 48;
+
+// Syllables whose compound vowel and final once broke their strokes.
+constexpr char16_t kSamples[] = u"원권윈뭔된환놘뛴궈쥔왼완괜웬쉰횡";
+
+void Report(const fontcheck::Legibility& legibility) {
+  std::printf("syllables: %zu\n", legibility.scores.size());
+  std::printf("mean IoU: %.4f\n", legibility.meanIou);
+  std::printf("mean IoU, compound vowel with a final: %.4f; all others: %.4f\n",
+              legibility.meanIouCompoundWithFinal, legibility.meanIouOthers);
+  std::printf("below 0.8: %.2f%%\n", 100 * legibility.shareBelow08);
+  std::printf("Unifont's (components, holes), all syllables: %.2f%%\n",
+              100 * legibility.sameShapeAll);
+  std::printf("Unifont's (components, holes), common (KS X 1001) syllables: %.2f%%\n",
+              100 * legibility.sameShapeCommon);
+  std::printf(
+      "Unifont's (components, holes), common with a compound vowel and a final (%d): "
+      "%.2f%%\n",
+      legibility.commonCompoundCount, 100 * legibility.sameShapeCommonCompound);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: fontcheck DATA_DIR SHEET_PNG\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: fontcheck DATA_DIR SHEET_PNG [SHAPES_PNG]\n");
     return 2;
   }
   const std::string dataDir = argv[1];
@@ -23,25 +53,35 @@ int main(int argc, char** argv) {
   if (platform::QuitPosted()) return 1;  // the box said which file
 
   unifont::Glyphs unifontGlyphs;
+  std::vector<bool> common;
   std::string error;
-  if (!unifont::Read(unifont::DefaultPath(), unifontGlyphs, error)) {
+  if (!unifont::Read(unifont::DefaultPath(), unifontGlyphs, error) ||
+      !fontcheck::CommonSyllables(common, error)) {
     std::fprintf(stderr, "fontcheck: %s\n", error.c_str());
     return 1;
   }
-  const fontcheck::Legibility legibility = fontcheck::MeasureLegibility(unifontGlyphs.syllables);
-  std::printf("syllables: %d\n", unifont::kSyllableCount);
-  std::printf("mean IoU: %.4f\n", legibility.meanIou);
-  std::printf("below 0.8: %.2f%%\n", 100 * legibility.shareBelow08);
-  std::printf("below 0.8 outside wo/we/wi with a final: %.2f%%\n",
-              100 * legibility.shareBelow08OutsideWoGroup);
-  std::printf("worst:");
-  for (int s : legibility.worst) std::printf(" U+%04X", 0xAC00 + s);
-  std::printf("\n");
+  const fontcheck::Legibility legibility =
+      fontcheck::MeasureLegibility(unifontGlyphs.syllables, common, kWorstShown);
+  Report(legibility);
 
   if (!fontcheck::WriteFontSheet(dataDir + "/test.zgf", argv[2], error)) {
     std::fprintf(stderr, "fontcheck: %s\n", error.c_str());
     return 1;
   }
   std::printf("sheet: %s\n", argv[2]);
+  if (argc == 4) {
+    fontcheck::SheetSection samples{"Samples: ours (left) beside Unifont's (right)", {}};
+    for (char16_t ch : kSamples)
+      if (ch) samples.syllables.push_back(ch - 0xAC00);
+    const fontcheck::SheetSection worst{
+        "The 48 common syllables furthest from Unifont's (components, holes)",
+        legibility.worstShapes};
+    if (!fontcheck::WriteShapeSheet({samples, worst}, legibility, unifontGlyphs.syllables, argv[3],
+                                    error)) {
+      std::fprintf(stderr, "fontcheck: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("shapes: %s\n", argv[3]);
+  }
   return 0;
 }

@@ -45,6 +45,13 @@ platform::PcmFormat EffectBufferFormat() { return platform::MakePcmFormat(11025,
 
 void InitEffects(WindowHandle) {
   platform::OpenAudioDevice();  // without a device the mixer runs unheard
+  // The device frees every buffer when it closes: the slots let go of
+  // theirs first, so no handle plays a freed buffer.
+  static const int closeHook = platform::AddAudioDeviceCloseHook([] {
+    ClearSlots();
+    effects.startupSound = kNoEffect;
+  });
+  (void)closeHook;
   effects.deviceReady = true;
   ClearSlots();
   effects.startupSound = LoadEffect(nullptr, "FLIGHT.WAV");
@@ -72,7 +79,8 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
     return kNoEffect;
   }
   std::memcpy(regions.first, wave.bytes.data(), regions.firstBytes);
-  if (regions.second) std::memcpy(regions.second, wave.bytes.data() + regions.firstBytes, regions.secondBytes);
+  if (regions.second)
+    std::memcpy(regions.second, wave.bytes.data() + regions.firstBytes, regions.secondBytes);
   if (!platform::UnlockSoundBuffer(buffer, regions)) {
     platform::ReleaseSoundBuffer(buffer);
     return kNoEffect;

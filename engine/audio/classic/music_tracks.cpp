@@ -35,10 +35,23 @@ platform::SoundBuffer* MakeTrack(const WaveData& wave) {
   return track;
 }
 
+// The tracks go with the device: none is left pointing at a freed buffer.
+void DropTracks() {
+  if (music.playingSegment && music.playingSegment != music.currentSegment) {
+    platform::ReleaseSoundBuffer(music.playingSegment);
+  }
+  platform::ReleaseSoundBuffer(music.currentSegment);
+  music.playingSegment = nullptr;
+  music.currentSegment = nullptr;
+  music.currentFile.clear();
+}
+
 }  // namespace
 
 void InitMusic() {
   platform::OpenAudioDevice();  // without a device the mixer runs unheard
+  static const int closeHook = platform::AddAudioDeviceCloseHook(DropTracks);
+  (void)closeHook;
   music = MusicState{};
   music.ready = true;
 }
@@ -88,9 +101,6 @@ void StopMusic() {
 void ShutdownMusic() {
   if (!music.ready) return;
   if (music.playingSegment) platform::StopSoundBuffer(music.playingSegment);
-  platform::SoundBuffer* playing = music.playingSegment;
-  platform::SoundBuffer* current = music.currentSegment;
-  if (playing && playing != current) platform::ReleaseSoundBuffer(playing);
-  platform::ReleaseSoundBuffer(current);
+  DropTracks();
   music = MusicState{};
 }

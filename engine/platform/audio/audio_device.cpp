@@ -1,6 +1,7 @@
 // Opening and closing the sound device, and the clock-driven mixing of the
 // headless and silent sinks.
 #include <chrono>
+#include <map>
 
 #include "engine/platform/audio/mixer_state.h"
 #include "engine/platform/headless/headless_backend.h"
@@ -27,7 +28,8 @@ uint64_t SteadyMicros() {
 void MixUpToLocked(uint64_t target) {
   int16_t chunk[kMixChunkFrames * 2];
   while (mixer.mixedFrames < target) {
-    const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(kMixChunkFrames, target - mixer.mixedFrames));
+    const uint32_t n =
+        static_cast<uint32_t>(std::min<uint64_t>(kMixChunkFrames, target - mixer.mixedFrames));
     MixLocked(chunk, n);
     mixer.mixedFrames += n;
     if (mixer.sink != AudioSink::kHeadless) continue;
@@ -35,6 +37,12 @@ void MixUpToLocked(uint64_t target) {
     if (mixer.recording) RecordAudio(chunk, n);
   }
 }
+
+struct CloseHooks {
+  int nextId = 1;
+  std::map<int, std::function<void()>> hooks;
+};
+CloseHooks closeHooks;
 
 uint64_t FramesAt(uint64_t micros) { return micros * mixer.rate / 1000000; }
 
@@ -64,7 +72,8 @@ bool OpenAudioDevice() {
   if (!Started()) return false;
   if (Options().headless || HeadlessClockSource()) {
     OpenClockSink(AudioSink::kHeadless, kHeadlessRate);
-    mixer.recording = !Options().audioOut.empty() && OpenAudioRecorder(Options().audioOut, kHeadlessRate);
+    mixer.recording =
+        !Options().audioOut.empty() && OpenAudioRecorder(Options().audioOut, kHeadlessRate);
   } else {
     uint32_t rate = 0, frames = 0, device = 0;
     if (OpenSdlAudio(rate, frames, device)) {
@@ -98,6 +107,9 @@ void CloseAudioDevice() {
   if (sink == AudioSink::kClosed) return;
   CatchUpAudio();
   KillAllPeriodicTimers();
+  // Copy: a hook may remove itself.
+  auto hooks = closeHooks.hooks;
+  for (auto& [id, hook] : hooks) hook();
   if (sink == AudioSink::kSdl) CloseSdlAudio(mixer.sdlDevice);
   if (mixer.pumpHook) RemovePumpHook(mixer.pumpHook);
   if (mixer.recording) CloseAudioRecorder();
@@ -110,6 +122,14 @@ void CloseAudioDevice() {
   mixer.rate = 0;
   mixer.sink = AudioSink::kClosed;
 }
+
+int AddAudioDeviceCloseHook(std::function<void()> hook) {
+  const int id = closeHooks.nextId++;
+  closeHooks.hooks[id] = std::move(hook);
+  return id;
+}
+
+void RemoveAudioDeviceCloseHook(int id) { closeHooks.hooks.erase(id); }
 
 uint32_t AudioDeviceRate() { return mixer.rate; }
 uint32_t AudioDeviceBufferFrames() { return mixer.bufferFrames; }

@@ -74,6 +74,9 @@ uint32_t StartPeriodicTimer(uint32_t periodMs, std::function<void()> tick) {
     CatchUpAudio();
     entry->nextDueMicros = AudioClockMicros() + static_cast<uint64_t>(periodMs) * 1000;
   }
+  // The thread is in place before the timer can be found: a kill from
+  // another thread must always find it joinable, never a thread being assigned.
+  if (!entry->virtualTime) entry->thread = std::thread(RunRealTimer, entry);
   uint32_t id = 0;
   {
     std::lock_guard lock(timerState.mutex);
@@ -81,7 +84,6 @@ uint32_t StartPeriodicTimer(uint32_t periodMs, std::function<void()> tick) {
     if (timerState.nextId == 0) timerState.nextId = 1;
     timerState.timers[id] = entry;
   }
-  if (!entry->virtualTime) entry->thread = std::thread(RunRealTimer, entry);
   return id;
 }
 

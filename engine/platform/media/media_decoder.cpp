@@ -11,7 +11,11 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <deque>
+#include <string_view>
 
 namespace platform {
 
@@ -23,6 +27,50 @@ constexpr int64_t kMaxPendingSoundMs = 2000;
 // A file that gives this many packets in a row without producing anything
 // is taken as ended (a stream of garbage packets must not loop forever).
 constexpr int kMaxBarrenPackets = 4096;
+
+// The containers the media window opens: clips are AVI (".act"), the
+// prologue's music a RIFF WAVE sound (".bgm"). Nothing else is handed to a
+// demuxer, so no other file format's reader ever sees a file.
+constexpr const char* kContainers = "avi,wav";
+// The decoders for what such files hold: the game's own clips (MPEG-4 video,
+// 16-bit PCM) and what a modder's AVI or WAVE file may carry.
+constexpr const char* kCodecs =
+    "mpeg4,msmpeg4v1,msmpeg4v2,msmpeg4,h263,h264,mjpeg,rawvideo,msvideo1,msrle,cinepak,"
+    "indeo3,indeo4,indeo5,huffyuv,ffvhuff,mpeg1video,mpeg2video,"
+    "pcm_u8,pcm_s16le,pcm_s24le,pcm_s32le,pcm_f32le,pcm_alaw,pcm_mulaw,adpcm_ms,adpcm_ima_wav,"
+    "gsm_ms,mp2,mp2float,mp3,mp3float,ac3";
+
+// The demuxer for the file's RIFF header ("RIFF", size, "AVI " or "WAVE"),
+// null for anything else; error says why.
+const AVInputFormat* ContainerOf(const std::string& path, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) {
+    error = errno == ENOENT ? "no such file" : "it cannot be read";
+    return nullptr;
+  }
+  unsigned char header[12] = {};
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  const char* name = nullptr;
+  if (got == sizeof header && std::memcmp(header, "RIFF", 4) == 0) {
+    if (std::memcmp(header + 8, "AVI ", 4) == 0) name = "avi";
+    if (std::memcmp(header + 8, "WAVE", 4) == 0) name = "wav";
+  }
+  const AVInputFormat* format = name ? av_find_input_format(name) : nullptr;
+  if (!format) error = "not an AVI clip or a RIFF WAVE sound";
+  return format;
+}
+
+bool CodecAllowed(const AVCodec* codec) {
+  const std::string_view list = kCodecs, name = codec->name;
+  for (size_t start = 0; start <= list.size();) {
+    size_t comma = list.find(',', start);
+    if (comma == std::string_view::npos) comma = list.size();
+    if (list.substr(start, comma - start) == name) return true;
+    start = comma + 1;
+  }
+  return false;
+}
 
 std::string AvError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -44,6 +92,7 @@ struct MediaDecoder {
   AVFrame* shown = nullptr;       // the last picture taken
   int convertedWidth = 0, convertedHeight = 0;
   SwsContext* scaler = nullptr;
+  AVFrame* converted = nullptr;  // the scaler's output, rows padded by FFmpeg
   int64_t lastPictureMs = -1;
   bool videoEnded = true;
 
@@ -63,6 +112,7 @@ void MediaDecoderDeleter::operator()(MediaDecoder* d) const {
   if (!d) return;
   for (AVFrame* f : d->pictures) av_frame_free(&f);
   av_frame_free(&d->shown);
+  av_frame_free(&d->converted);
   av_frame_free(&d->frame);
   av_packet_free(&d->packet);
   sws_freeContext(d->scaler);
@@ -77,7 +127,7 @@ namespace {
 
 AVCodecContext* OpenCodec(const AVStream* stream, std::string& error) {
   const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (!codec) {
+  if (!codec || !CodecAllowed(codec)) {
     error = "no decoder for its format";
     return nullptr;
   }
@@ -86,7 +136,9 @@ AVCodecContext* OpenCodec(const AVStream* stream, std::string& error) {
     error = "out of memory";
     return nullptr;
   }
-  // One thread: decoding happens in small steps between the game's polls.
+  // One thread, the caller's: decoding happens in small steps between the
+  // game's polls, a few milliseconds a frame at most for the opening's clips
+  // (bench/media_decode_bench.cpp), so decoder threads would buy nothing.
   context->thread_count = 1;
   int rc = avcodec_parameters_to_context(context, stream->codecpar);
   if (rc >= 0) rc = avcodec_open2(context, codec, nullptr);
@@ -267,7 +319,13 @@ MediaDecoderPtr OpenMediaDecoder(const std::string& path, uint32_t outputRate, s
   av_log_set_level(AV_LOG_QUIET);
   MediaDecoderPtr d(new MediaDecoder);
   d->outputRate = outputRate >= 8000 && outputRate <= 192000 ? outputRate : 44100;
-  int rc = avformat_open_input(&d->format, path.c_str(), nullptr, nullptr);
+  const AVInputFormat* container = ContainerOf(path, error);
+  if (!container) return nullptr;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kContainers, 0);
+  av_dict_set(&options, "codec_whitelist", kCodecs, 0);
+  int rc = avformat_open_input(&d->format, path.c_str(), container, &options);
+  av_dict_free(&options);
   if (rc < 0) {
     d->format = nullptr;
     error = rc == AVERROR(ENOENT) ? "no such file" : "not a media file (" + AvError(rc) + ")";
@@ -331,6 +389,29 @@ void DecodeAhead(MediaDecoder& d, int64_t nowMs, int64_t soundLeadMs) {
   }
 }
 
+namespace {
+
+// The scaler's converters write whole SIMD blocks: a row of a width that is
+// not a multiple of their step runs on past its end. They write into a frame
+// whose rows FFmpeg pads and aligns for them, never into the tightly packed
+// picture itself.
+bool ConvertedFrameFor(MediaDecoder& d, int width, int height) {
+  if (d.converted && d.converted->width == width && d.converted->height == height) return true;
+  if (!d.converted) d.converted = av_frame_alloc();
+  if (!d.converted) return false;
+  av_frame_unref(d.converted);
+  d.converted->format = AV_PIX_FMT_RGB565;
+  d.converted->width = width;
+  d.converted->height = height;
+  if (av_frame_get_buffer(d.converted, 0) < 0) {
+    av_frame_free(&d.converted);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TakePicture(MediaDecoder& d, int64_t nowMs, int width, int height,
                  std::vector<uint16_t>& pixels) {
   bool changed = false;
@@ -346,10 +427,16 @@ bool TakePicture(MediaDecoder& d, int64_t nowMs, int width, int height,
                                   static_cast<AVPixelFormat>(d.shown->format), width, height,
                                   AV_PIX_FMT_RGB565, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!d.scaler) return false;
-  pixels.assign(static_cast<size_t>(width) * height, 0);
-  uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(pixels.data()), nullptr, nullptr, nullptr};
-  int strides[4] = {width * 2, 0, 0, 0};
-  sws_scale(d.scaler, d.shown->data, d.shown->linesize, 0, d.shown->height, planes, strides);
+  if (!ConvertedFrameFor(d, width, height)) return false;
+  sws_scale(d.scaler, d.shown->data, d.shown->linesize, 0, d.shown->height, d.converted->data,
+            d.converted->linesize);
+  pixels.resize(static_cast<size_t>(width) * height);
+  const size_t rowBytes = static_cast<size_t>(width) * 2;
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * width,
+                d.converted->data[0] + static_cast<ptrdiff_t>(y) * d.converted->linesize[0],
+                rowBytes);
+  }
   d.convertedWidth = width;
   d.convertedHeight = height;
   return true;

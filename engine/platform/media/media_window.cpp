@@ -73,6 +73,12 @@ MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint
     closeAtFinish = true;
     AtFinish([] { DestroyAllMediaWindows(); });
   }
+  // A device closed first takes the windows' sound streams with it: they let
+  // go of them, and the clips play on silent.
+  static const int closeHook = AddAudioDeviceCloseHook([] {
+    for (auto& each : mediaWindows.windows) CloseWindowSound(*each);
+  });
+  (void)closeHook;
   const uint32_t rate = AudioDeviceRate() ? AudioDeviceRate() : 44100;
   std::string error;
   window.decoder = OpenMediaDecoder(path, rate, error);

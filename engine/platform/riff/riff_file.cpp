@@ -73,7 +73,8 @@ int32_t RiffRead(RiffFile* f, void* destination, int32_t count) {
   auto* out = static_cast<uint8_t*>(destination);
   int32_t done = 0;
   while (done < count) {
-    const bool inside = f->position >= f->bufferStart && f->position < f->bufferStart + f->buffer.size();
+    const bool inside =
+        f->position >= f->bufferStart && f->position < f->bufferStart + f->buffer.size();
     if (!inside && !Refill(f)) break;
     const size_t offset = static_cast<size_t>(f->position - f->bufferStart);
     const size_t n = std::min<size_t>(static_cast<size_t>(count - done), f->buffer.size() - offset);
@@ -109,10 +110,13 @@ int64_t RiffSeek(RiffFile* f, int64_t offset, int origin) {
 
 uint32_t RiffDescend(RiffFile* f, RiffChunk& chunk, const RiffChunk* parent, uint32_t flags) {
   if (!f) return kRiffCannotRead;
-  uint64_t end = f->size;
-  if (parent) end = std::min<uint64_t>(end, static_cast<uint64_t>(parent->dataOffset) + parent->cksize);
+  // A chunk's data offset is 32-bit: the search ends where a header could
+  // no longer be addressed, however far the file goes on.
+  uint64_t end = std::min(f->size, kRiffLimit);
+  if (parent)
+    end = std::min<uint64_t>(end, static_cast<uint64_t>(parent->dataOffset) + parent->cksize);
   const RiffChunk wanted = chunk;
-  uint64_t at = f->position;
+  uint64_t at = f->position;  // every position of the search is 64-bit
   while (at + 8 <= end) {
     f->position = at;
     uint8_t header[12];
@@ -120,15 +124,17 @@ uint32_t RiffDescend(RiffFile* f, RiffChunk& chunk, const RiffChunk* parent, uin
     RiffChunk found;
     found.ckid = LoadLe32(header);
     found.cksize = LoadLe32(header + 4);
-    found.dataOffset = static_cast<uint32_t>(at + 8);
-    const bool form = IsForm(found.ckid);
+    found.dataOffset = static_cast<uint32_t>(at + 8);  // fits: at + 8 <= end
+    // A "RIFF" or "LIST" too short for its form type is an ordinary chunk,
+    // skipped by its size like any other.
+    const bool form = IsForm(found.ckid) && found.cksize >= 4;
     if (form) {
-      if (found.cksize < 4 || RiffRead(f, header + 8, 4) != 4) break;
+      if (RiffRead(f, header + 8, 4) != 4) break;
       found.fccType = LoadLe32(header + 8);
     }
-    if (Matches(found, wanted, flags)) {
+    if (Matches(found, wanted, flags) && (form || !(flags & (kRiffFindRiff | kRiffFindList)))) {
       chunk = found;
-      f->position = found.dataOffset + (form ? 4u : 0u);
+      f->position = static_cast<uint64_t>(found.dataOffset) + (form ? 4u : 0u);
       return 0;
     }
     // Skip the chunk and its pad byte; the 64-bit sum cannot wrap.

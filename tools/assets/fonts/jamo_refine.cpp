@@ -2,30 +2,25 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
+
+#include "tools/assets/fonts/glyph_shape.h"
 
 namespace assets {
 namespace {
 
 using unifont::FullGlyph;
 
-// What a syllable is worth: its IoU plus a smooth step at 0.8 (kCloseWeight
-// high, kStepWidth wide), so that syllables just below the line pull hardest
-// and a change helping a few over it wins against a small loss spread thin.
-constexpr double kCloseWeight = 1.0;
-constexpr double kStepWidth = 0.02;
+// What a syllable is worth: its IoU, and far more for having Unifont's
+// shape (strokes and counters), which a reader sees before any pixel.
+constexpr double kShapeWeight = 0.5;
 
 struct Match {
   int both = 0, either = 0;  // ink pixels in both cells, in either
+  bool sameShape = false;    // (components, holes) are Unifont's
 };
 
-bool Close(Match m) { return 5 * m.both >= 4 * m.either; }
 double Iou(Match m) { return m.either == 0 ? 1.0 : static_cast<double>(m.both) / m.either; }
-// The small extra for being close breaks ties on the line itself.
-double Worth(Match m) {
-  const double step = kCloseWeight / (1 + std::exp((0.8 - Iou(m)) / kStepWidth));
-  return Iou(m) + step + (Close(m) ? 0.05 : 0.0);
-}
+double Worth(Match m) { return Iou(m) + (m.sameShape ? kShapeWeight : 0.0); }
 
 struct Refiner {
   const std::vector<FullGlyph>& want;
@@ -33,6 +28,8 @@ struct Refiner {
   std::vector<std::array<int, 3>> parts;  // per syllable, its glyphs
   std::vector<std::vector<int>> users;    // per glyph, the syllables using it
   std::vector<Match> match;               // per syllable, as the font stands
+  std::vector<GlyphShape> shape;          // per syllable, as the font stands
+  std::vector<GlyphShape> wantShape;      // per syllable, Unifont's
 };
 
 // Rows of syllable s without glyph g.
@@ -168,8 +165,7 @@ bool FlipHarmsSyllables(const std::vector<FullGlyph>& others, const FullGlyph& n
   for (const FullGlyph& other : others) {
     FullGlyph was = other, will = other;
     for (int y = 0; y < 16; ++y) was[y] |= now[y], will[y] |= trial[y];
-    if (NewFaultNear(was, will, r, c) || (PinholeAt(was, r, c) && Inked(will, r, c)))
-      return true;
+    if (NewFaultNear(was, will, r, c) || (PinholeAt(was, r, c) && Inked(will, r, c))) return true;
   }
   return false;
 }
@@ -203,6 +199,22 @@ FullGlyph Shifted(const FullGlyph& glyph, int dy, int dx) {
   return out;
 }
 
+// A syllable's match with its glyph g replaced: IoU and shape. A change
+// may not alter a syllable's shape unless it makes it Unifont's.
+bool Judge(const Refiner& f, int s, const FullGlyph& cell, Match& m) {
+  m = MatchOf(cell, f.want[s]);
+  const GlyphShape shape = ShapeOf(cell);
+  m.sameShape = shape == f.wantShape[s];
+  return shape == f.shape[s] || m.sameShape;
+}
+
+void Settle(Refiner& f, int s) {
+  const FullGlyph cell = Others(f, s, -1);
+  f.match[s] = MatchOf(cell, f.want[s]);
+  f.shape[s] = ShapeOf(cell);
+  f.match[s].sameShape = f.shape[s] == f.wantShape[s];
+}
+
 // Tries the glyph moved a pixel in each of the eight directions and keeps
 // the best move that gains. Returns whether it moved.
 bool TryShifts(Refiner& f, int g) {
@@ -217,20 +229,20 @@ bool TryShifts(Refiner& f, int g) {
       if (dy == 0 && dx == 0) continue;
       const FullGlyph moved = Shifted(f.font[g], dy, dx);
       double gain = 0;
-      for (size_t u = 0; u < users.size(); ++u) {
+      bool allowed = true;
+      for (size_t u = 0; u < users.size() && allowed; ++u) {
         FullGlyph cell = others[u];
         for (int r = 0; r < 16; ++r) cell[r] |= moved[r];
-        gain += Worth(MatchOf(cell, f.want[users[u]])) - Worth(f.match[users[u]]);
+        Match m;
+        allowed = Judge(f, users[u], cell, m);
+        gain += Worth(m) - Worth(f.match[users[u]]);
       }
-      if (gain > bestGain && !MoveHarmsSyllables(others, f.font[g], moved))
+      if (allowed && gain > bestGain && !MoveHarmsSyllables(others, f.font[g], moved))
         bestGain = gain, best = moved, found = true;
     }
   if (!found) return false;
   f.font[g] = best;
-  for (int s : users) {
-    FullGlyph cell = Others(f, s, -1);
-    f.match[s] = MatchOf(cell, f.want[s]);
-  }
+  for (int s : users) Settle(f, s);
   return true;
 }
 
@@ -243,23 +255,54 @@ bool TryFlip(Refiner& f, int g, const std::vector<FullGlyph>& others, int r, int
   trial[r] ^= bit;
   if (!NoLonePixelNear(trial, r, c) || NewFaultNear(f.font[g], trial, r, c)) return false;
   // A user's match after the flip: the pixel counts where the other glyphs
-  // leave it open.
+  // leave it open, and the shape changes only where it is no simple point.
   const int step = trial[r] & bit ? 1 : -1;
-  auto flipped = [&](size_t u) {
-    Match m = f.match[users[u]];
-    if (others[u][r] & bit) return m;
-    if (f.want[users[u]][r] & bit) m.both += step;
-    else m.either += step;
-    return m;
-  };
+  std::vector<Match> after(users.size());
+  std::vector<char> shapeMoved(users.size(), 0);
   double gain = 0;
-  for (size_t u = 0; u < users.size(); ++u) gain += Worth(flipped(u)) - Worth(f.match[users[u]]);
+  for (size_t u = 0; u < users.size(); ++u) {
+    const int s = users[u];
+    Match m = f.match[s];
+    if (!(others[u][r] & bit)) {
+      if (f.want[s][r] & bit)
+        m.both += step;
+      else
+        m.either += step;
+    }
+    after[u] = m;
+    gain += Worth(m) - Worth(f.match[s]);
+  }
+  if (gain <= 1e-9) {
+    // Only a syllable whose shape the flip mends can still make it pay.
+    bool mayMend = false;
+    for (size_t u = 0; u < users.size() && !mayMend; ++u)
+      mayMend = !f.match[users[u]].sameShape && !(others[u][r] & bit);
+    if (!mayMend) return false;
+  }
+  gain = 0;
+  for (size_t u = 0; u < users.size(); ++u) {
+    const int s = users[u];
+    if (!(others[u][r] & bit)) {
+      FullGlyph cell = others[u];
+      for (int y = 0; y < 16; ++y) cell[y] |= f.font[g][y];
+      if (!FlipKeepsShape(cell, r, c)) {
+        cell[r] ^= bit;
+        const GlyphShape shape = ShapeOf(cell);
+        if (shape != f.shape[s] && shape != f.wantShape[s]) return false;
+        after[u].sameShape = shape == f.wantShape[s];
+        shapeMoved[u] = shape != f.shape[s];
+      }
+    }
+    gain += Worth(after[u]) - Worth(f.match[s]);
+  }
   if (gain <= 1e-9 || FlipHarmsSyllables(others, f.font[g], trial, r, c)) return false;
-  for (size_t u = 0; u < users.size(); ++u) f.match[users[u]] = flipped(u);
   f.font[g] = trial;
+  for (size_t u = 0; u < users.size(); ++u) {
+    f.match[users[u]] = after[u];
+    if (shapeMoved[u]) f.shape[users[u]] = ShapeOf(Others(f, users[u], -1));
+  }
   return true;
 }
-
 // Flips single pixels of glyph g wherever that gains. Returns how many it
 // flipped.
 int TryFlips(Refiner& f, int g) {
@@ -271,22 +314,32 @@ int TryFlips(Refiner& f, int g) {
   return flipped;
 }
 
+bool ServesTwoPlaces(int g) {
+  constexpr int kSet7 = 7;
+  return g >= kSet7 * kInitialGlyphsPerSet && g < (kSet7 + 1) * kInitialGlyphsPerSet;
+}
+
 }  // namespace
 
 void RefineForLegibility(JamoFont& font, const std::vector<FullGlyph>& syllables, int sweeps) {
-  Refiner f{syllables, font, {}, std::vector<std::vector<int>>(kJamoGlyphCount), {}};
+  Refiner f{syllables, font, {}, std::vector<std::vector<int>>(kJamoGlyphCount), {}, {}, {}};
   for (int s = 0; s < static_cast<int>(syllables.size()); ++s) {
     f.parts.push_back(FileGlyphsOfSyllable(s));
     for (int id : f.parts.back())
       if (id >= 0) f.users[id].push_back(s);
-    f.match.push_back(MatchOf(Others(f, s, -1), syllables[s]));
+    f.match.emplace_back();
+    f.shape.emplace_back();
+    f.wantShape.push_back(ShapeOf(syllables[s]));
+    Settle(f, s);
   }
   for (int sweep = 0; sweep < sweeps; ++sweep) {
     int changes = 0;
     for (int g = 0; g < kJamoGlyphCount; ++g) {
       if (f.users[g].empty()) continue;
       changes += TryShifts(f, g) ? 1 : 0;
-      changes += TryFlips(f, g);
+      // Set 7's initials serve two places of Unifont's: single flips would
+      // wear their strokes down towards the ink both places share.
+      if (!ServesTwoPlaces(g)) changes += TryFlips(f, g);
     }
     if (changes == 0) break;
   }

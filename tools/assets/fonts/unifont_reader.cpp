@@ -58,13 +58,11 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
   return true;
 }
 
-bool TakeLine(std::string_view line, Glyphs& glyphs, std::vector<bool>& seen,
-              std::string& error) {
+bool TakeLine(std::string_view line, Glyphs& glyphs, std::vector<bool>& seen, std::string& error) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#') return true;
   const size_t colon = line.find(':');
-  if (line.size() > kMaxLineBytes || colon == std::string_view::npos || colon == 0 ||
-      colon > 8) {
+  if (line.size() > kMaxLineBytes || colon == std::string_view::npos || colon == 0 || colon > 8) {
     error = "malformed line \"" + std::string(line.substr(0, 40)) + "\"";
     return false;
   }
@@ -97,7 +95,8 @@ bool TakeLine(std::string_view line, Glyphs& glyphs, std::vector<bool>& seen,
     return false;
   }
   FullGlyph& glyph = glyphs.syllables[code - 0xAC00];
-  for (int r = 0; r < 16; ++r) glyph[r] = static_cast<uint16_t>(bytes[2 * r] << 8 | bytes[2 * r + 1]);
+  for (int r = 0; r < 16; ++r)
+    glyph[r] = static_cast<uint16_t>(bytes[2 * r] << 8 | bytes[2 * r + 1]);
   seen[code - 0xAC00] = true;
   return true;
 }

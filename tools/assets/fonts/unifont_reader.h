@@ -17,9 +17,9 @@ using HalfGlyph = std::array<uint8_t, 16>;
 using FullGlyph = std::array<uint16_t, 16>;
 
 struct Glyphs {
-  std::array<HalfGlyph, 256> half{};        // code point c at [c]
-  std::array<bool, 256> hasHalf{};          // Unifont has an 8 x 16 glyph for c
-  std::vector<FullGlyph> syllables;         // U+AC00 + i at [i], all of them
+  std::array<HalfGlyph, 256> half{};  // code point c at [c]
+  std::array<bool, 256> hasHalf{};    // Unifont has an 8 x 16 glyph for c
+  std::vector<FullGlyph> syllables;   // U+AC00 + i at [i], all of them
 };
 
 // The Unifont file to read: $TARVOLA_UNIFONT if set, else Debian's.

@@ -1,0 +1,81 @@
+// The frame of the B70 floor and the power passage: near scenery, an alarm,
+// the enemies, and a foreground that passes in front at twice the speed.
+#include "game/stage/combat_level.h"
+
+#include "engine/audio/sound.h"
+#include "engine/input/keys.h"
+#include "game/stage/combat.h"
+#include "game/stage/enemies.h"
+#include "game/stage/game_state.h"
+#include "game/stage/stage_common.h"
+#include "game/stage/stage_resources.h"
+
+namespace {
+
+void StartLevel(const LevelData& level) {
+  GameState& g = gameState;
+  g.heroY = level.entryHeroY;
+  g.worldX = g.heroX = 50;
+  g.scrollX = 0;
+  g.shotLeftEnd = 0;
+  g.shotRightEnd = 640;
+  ResetCombat(*level.params);
+  StartCombatMusic();
+}
+
+// Steps 1 to 3 of the frame: scenery, the alarm, the hero.
+void DrawLevelBack(WindowHandle window, const LevelData& level, int32_t& alarm) {
+  ClampScroll();
+  DrawNearScenery(*level.leftEnd, *level.middle, *level.rightEnd, false);
+  alarm += 1;
+  if (alarm == 150) {
+    PlayEffect(window, stage.sfxWarning);
+    alarm = 0;
+  }
+  DrawCombatHero(window);
+}
+
+// The enemies, the shot, the title, the banner, the foreground, the energy.
+void DrawLevelFront(WindowHandle window, const LevelData& level) {
+  const CombatParams& params = *level.params;
+  GunmanStep(window, params);
+  RunnerStep(window, params);
+  GrabberStep(window, params);
+  ExplosionStep(true, true, true);
+  HeroShotStep(window, params);
+  DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
+                level.title);
+  DrawGameOverBanner();
+  DrawLayerStrip(*level.foreground, 480, 0, true);
+  DrawEnergy(window);
+}
+
+}  // namespace
+
+void RunCombatLevel(WindowHandle window, const LevelData& level) {
+  const CombatParams& params = *level.params;
+  StartLevel(level);
+  int32_t alarm = 0;
+  for (;;) {
+    if (StageMustEnd()) return;
+    DrawLevelBack(window, level, alarm);
+    if (combat.talkPending && combat.titleCounter == 220 &&
+        !OpeningRemark(window, level.remarkGroup)) {
+      return;
+    }
+    DrawLevelFront(window, level);
+    FlipScreen();
+    if (StageMustEnd()) return;
+    HeroControl(params);
+    if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
+    if (GameOverStep(params)) return;
+    if (gameState.worldX > 3150 || SkipChordTaken(level.skipKey)) {
+      PlayEffect(window, stage.sfxBomb);
+      gameState.sceneSelector = level.nextScene;
+      gameState.worldX = gameState.heroX = 50;
+      gameState.heroY = 297;
+      return;
+    }
+    RefillChordTaken();
+  }
+}

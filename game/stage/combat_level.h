@@ -1,0 +1,32 @@
+// The pieces of the combat scenes that more than one scene file uses: the
+// frame routine that the B70 floor and the power passage share, fed by each
+// scene's own data, and the elevator ride that ends the elevator hall.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/display.h"
+#include "game/stage/combat_state.h"
+
+struct LevelData {
+  const CombatParams* params;
+  // Scenery: the near pictures (left end, middle, right end) and the
+  // foreground layer, all of the stage's pictures.
+  SurfaceHandle* leftEnd;
+  SurfaceHandle* middle;
+  SurfaceHandle* rightEnd;
+  SurfaceHandle* foreground;
+  int32_t entryHeroY;
+  int32_t remarkGroup;
+  const char* title;
+  int skipKey;
+  int32_t nextScene;
+};
+
+// Runs a scrolling level with a foreground layer from its start until it ends,
+// restarts elsewhere or the player leaves.
+void RunCombatLevel(WindowHandle window, const LevelData& level);
+
+// The ride down from floor 152 to -70 with the running floor counter, then
+// the arrival. False when the program must end.
+bool ElevatorRide(WindowHandle window, const SurfaceHandle& shaft, const SurfaceHandle& cabin);

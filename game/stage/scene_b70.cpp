@@ -1,0 +1,19 @@
+// Scene 5, the B70 floor: the elevator's arrival, an alarm, and grabbers.
+#include "engine/input/keys.h"
+#include "game/stage/combat_level.h"
+#include "game/stage/scenes.h"
+#include "game/stage/stage_resources.h"
+
+void SceneB70Floor(WindowHandle window) {
+  const LevelData level{&kB70FloorParams,
+                        &stage.mdbr01,
+                        &stage.mdbr02,
+                        &stage.mdbr03,
+                        &stage.mdbr04,
+                        295,
+                        3,
+                        "Part I-III : Mainterm Center B70th floor.",
+                        platform::VK_PRIOR,
+                        6};
+  RunCombatLevel(window, level);
+}

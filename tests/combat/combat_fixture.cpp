@@ -1,0 +1,205 @@
+#include "tests/combat/combat_fixture.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/sound.h"
+#include "engine/display/zgf_loader.h"
+#include "engine/platform/content_path.h"
+#include "engine/platform/keyboard.h"
+#include "engine/platform/messages.h"
+#include "engine/platform/trace.h"
+#include "engine/text/fonts.h"
+#include "game/frontend/config.h"
+#include "game/stage/combat_state.h"
+#include "game/stage/combat_system.h"
+#include "game/stage/game_state.h"
+#include "game/stage/stage_driver.h"
+#include "game/stage/stage_resources.h"
+
+namespace combat_test {
+
+void WatchingBackend::PresentFrame(const uint16_t* pixels, int pitchBytes) {
+  HeadlessBackend::PresentFrame(pixels, pitchBytes);
+  const uint64_t frame = platform::FrameCount();
+  if (std::find(keep.begin(), keep.end(), frame) != keep.end()) {
+    std::vector<uint16_t> copy(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, copy.data() + y * 640);
+    }
+    kept[frame] = std::move(copy);
+  }
+  if (keepLast) {
+    last.resize(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, last.data() + y * 640);
+    }
+  }
+  if (afterPresent) afterPresent(frame);
+}
+
+void WatchingBackend::ShowMessageBox(const std::string& text, const std::string& caption,
+                                     platform::BoxIcon) {
+  boxes.push_back(caption + "|" + text);
+}
+
+namespace {
+
+struct Picture {
+  const char* file;
+  SurfaceHandle StageResources::*surface;
+  uint8_t keyMode;
+};
+constexpr Picture kPictures[] = {
+    {".\\stn101\\mdb701.stg", &StageResources::mdb701, 1},
+    {".\\stn101\\mdb702.stg", &StageResources::mdb702, 1},
+    {".\\stn101\\mdb703.stg", &StageResources::mdb703, 1},
+    {".\\stn101\\mdbb01.stg", &StageResources::mdbb01, 0},
+    {".\\stn101\\mdbb02.stg", &StageResources::mdbb02, 0},
+    {".\\stn101\\mdbb03.stg", &StageResources::mdbb03, 0},
+    {".\\stn101\\mdbb04.stg", &StageResources::mdbb04, 1},
+    {".\\stn101\\mdbb05.stg", &StageResources::mdbb05, 0},
+    {".\\stn101\\mdbbg.stg", &StageResources::mdbbg, 0},
+    {".\\stn101\\mdbr01.stg", &StageResources::mdbr01, 0},
+    {".\\stn101\\mdbr02.stg", &StageResources::mdbr02, 0},
+    {".\\stn101\\mdbr03.stg", &StageResources::mdbr03, 0},
+    {".\\stn101\\mdbr04.stg", &StageResources::mdbr04, 1},
+    {".\\stn101\\enemy1.stg", &StageResources::enemy1, 1},
+    {".\\stn101\\enemy2.stg", &StageResources::enemy2, 1},
+    {".\\common\\talkbox.stg", &StageResources::talkBoxSurface, 1},
+};
+
+}  // namespace
+
+void CombatTest::SetUp() {
+  backend = std::make_unique<WatchingBackend>();
+  platform::RunOptions options;
+  options.headless = true;
+  platform::StartWith(backend.get(), options);
+  platform::ResetMessages();
+  platform::ResetKeys();
+  ResetDisplayState();
+  platform::SetContentDir(TARVOLA_DATA_DIR);
+  window = CreateMainWindow("TEST", "VIREOICON");
+  ASSERT_EQ(InitDisplay(window), 1);
+  tracePath = Scratch() + "/trace.jsonl";
+  ASSERT_TRUE(platform::OpenTrace(tracePath));
+  LoadFonts(window, ".\\fonts\\fnt0000.fnt", ".\\fonts\\fnt0001.fnt");
+  stage = StageResources{};
+  for (const Picture& p : kPictures) {
+    ASSERT_EQ(LoadZgf(window, p.file, stage.*p.surface, p.keyMode), 1) << p.file;
+  }
+  for (int i = 0; i < kHeroPoseCount; ++i) {
+    const std::string sheet = ".\\common\\mana0" + std::to_string(i + 1) + ".stg";
+    ASSERT_EQ(LoadSpriteSheet(window, sheet, stage.spriteRecords[i]), 1) << sheet;
+  }
+  LayOutHeroRecords();
+  FillStageRectangles();
+  InitSound(window);
+  stage.sfxWarning = LoadEffect(window, ".\\common\\warning.snd");
+  stage.sfxElevator = LoadEffect(window, ".\\stn101\\ele.sfx");
+  stage.sfxShot = LoadEffect(window, ".\\common\\shot.sfx");
+  stage.sfxBomb = LoadEffect(window, ".\\common\\bomb.sfx");
+  NewGame(200);
+}
+
+void CombatTest::TearDown() {
+  ShutdownSound(window);
+  stage = StageResources{};
+  platform::CloseTrace();
+  ResetDisplayState();
+  platform::ResetMessages();
+  platform::ResetKeys();
+  platform::SetWindowProc(nullptr);
+  if (!scratch.empty()) std::filesystem::remove_all(scratch);
+}
+
+void CombatTest::NewGame(int32_t slowdown) {
+  gameState = GameState{};
+  configRecord.slowdown = slowdown;
+  NewGameReset();
+  gameState.heroX = 400;
+  gameState.heroY = 300;
+  combat = CombatState{};
+  systemFight = SystemFight{};
+}
+
+void CombatTest::Script(const std::string& rules) {
+  platform::InputScript parsed;
+  std::string error;
+  ASSERT_TRUE(platform::ParseInputScript(rules, parsed, error)) << error;
+  const uint64_t now = platform::FrameCount();
+  for (auto& rule : parsed.rules) {
+    rule.first += now;
+    rule.last += now;
+  }
+  // Keys of the old script that the new one leaves out go up.
+  for (int vk : backend->script.allKeys) platform::SetKeyState(vk, false);
+  backend->script = parsed;
+  backend->appliedFrame = UINT64_MAX;
+  backend->ApplyScript();
+}
+
+uint64_t CombatTest::Frame() const { return platform::FrameCount(); }
+
+std::vector<std::string> CombatTest::EffectsPlayed() {
+  std::vector<std::string> effects;
+  std::ifstream in(tracePath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("\"event\":\"effect\"") == std::string::npos &&
+        line.find("\"event\": \"effect\"") == std::string::npos) {
+      continue;
+    }
+    const auto frameAt = line.find("\"frame\":");
+    const auto fileAt = line.find("\"file\":");
+    if (frameAt == std::string::npos || fileAt == std::string::npos) continue;
+    const auto frameStart = line.find_first_of("0123456789", frameAt);
+    const auto frameEnd = line.find_first_not_of("0123456789", frameStart);
+    const auto fileStart = line.find('"', line.find(':', fileAt) + 1) + 1;
+    const auto fileEnd = line.find('"', fileStart);
+    effects.push_back(line.substr(frameStart, frameEnd - frameStart) + " " +
+                      line.substr(fileStart, fileEnd - fileStart));
+  }
+  return effects;
+}
+
+std::vector<std::string> CombatTest::TraceLines(const std::string& event) {
+  std::vector<std::string> lines;
+  std::ifstream in(tracePath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("\"event\":\"" + event + "\"") != std::string::npos ||
+        line.find("\"event\": \"" + event + "\"") != std::string::npos) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string CombatTest::Scratch() {
+  if (scratch.empty()) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    scratch = (std::filesystem::temp_directory_path() /
+               ("tarvola-combat-" + std::to_string(getpid()) + "-" + name))
+                  .string();
+    std::filesystem::create_directories(scratch);
+  }
+  return scratch;
+}
+
+uint16_t CombatTest::BackPixel(int x, int y) const {
+  return testing_support::PixelAt(*display.backSurface, x, y);
+}
+
+void CombatTest::FillBack(uint16_t value) {
+  auto& pixels = display.backSurface->pixels;
+  std::fill(pixels.begin(), pixels.end(), value);
+}
+
+}  // namespace combat_test

@@ -1,0 +1,159 @@
+#include "tests/shell/program_run.h"
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/zgf/zgf_writer.h"
+
+namespace shell_test {
+namespace fs = std::filesystem;
+
+std::string TraceLine::Field(const std::string& key) const {
+  const std::string start = "\"" + key + "\":\"";
+  const size_t at = text.find(start);
+  if (at == std::string::npos) return "";
+  const size_t begin = at + start.size();
+  return text.substr(begin, text.find('"', begin) - begin);
+}
+
+int64_t TraceLine::Number(const std::string& key) const {
+  const std::string start = "\"" + key + "\":";
+  const size_t at = text.find(start);
+  if (at == std::string::npos) return -1;
+  return std::stoll(text.substr(at + start.size()));
+}
+
+void ProgramRun::SetUp() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir = fs::temp_directory_path() / ("tarvola-shell-" + std::to_string(::getpid()) + "-" +
+                                     info->test_suite_name() + "-" + info->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  configDir = dir / "config" / "QUORATH" / "Tarvola";
+}
+
+void ProgramRun::TearDown() {
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+std::string ProgramRun::ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int ProgramRun::RunBare(const std::string& program, const std::string& args) {
+  const std::string command = std::string(TARVOLA_BUILD_DIR) + "/" + program + " " + args + " >" +
+                              (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
+  const int status = std::system(command.c_str());
+  out = ReadFile(dir / "stdout.txt");
+  err = ReadFile(dir / "stderr.txt");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ProgramRun::Run(const std::string& args, const std::string& script,
+                    const std::string& program) {
+  std::ofstream(dir / "input.txt") << script;
+  std::string all = "--headless --input " + (dir / "input.txt").string() + " --trace " +
+                    (dir / "trace.jsonl").string() + " --snap-dir " + (dir / "snaps").string() +
+                    " --data " + TARVOLA_DATA_DIR;
+  if (args.find("--config-dir") == std::string::npos) all += " --config-dir " + configDir.string();
+  const int code = RunBare(program, all + " " + args);
+  trace.clear();
+  std::istringstream lines(ReadFile(dir / "trace.jsonl"));
+  for (std::string line; std::getline(lines, line);) {
+    TraceLine t;
+    t.text = line;
+    t.event = t.Field("event");
+    t.frame = t.Number("frame");
+    trace.push_back(t);
+  }
+  return code;
+}
+
+int ProgramRun::Find(const std::string& event, const std::string& contains, int from) const {
+  for (size_t i = static_cast<size_t>(std::max(from, 0)); i < trace.size(); ++i) {
+    if (trace[i].event == event &&
+        (contains.empty() || trace[i].text.find(contains) != std::string::npos)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+std::vector<TraceLine> ProgramRun::All(const std::string& event,
+                                       const std::string& contains) const {
+  std::vector<TraceLine> found;
+  for (const auto& t : trace) {
+    if (t.event == event && (contains.empty() || t.text.find(contains) != std::string::npos)) {
+      found.push_back(t);
+    }
+  }
+  return found;
+}
+
+std::vector<uint16_t> ProgramRun::Snapshot(uint64_t frame) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
+  const fs::path path = dir / "snaps" / name;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  std::vector<uint16_t> pixels;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    ADD_FAILURE() << "no snapshot " << path;
+    return pixels;
+  }
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
+  EXPECT_EQ(image.width, 640u);
+  EXPECT_EQ(image.height, 480u);
+  for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+    pixels.push_back(
+        static_cast<uint16_t>((rgb[i] >> 3) << 11 | (rgb[i + 1] >> 2) << 5 | rgb[i + 2] >> 3));
+  }
+  return pixels;
+}
+
+std::vector<uint8_t> ProgramRun::ConfigBytes() const {
+  const std::string bytes = ReadFile(configDir / "Tarvola.cfg");
+  return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick) {
+  std::vector<uint8_t> bytes;
+  for (int32_t v : {volume, slowdown, joystick}) {
+    for (int b = 0; b < 4; ++b)
+      bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
+  }
+  return bytes;
+}
+
+bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pictureFile, int left,
+                       int top, int right, int bottom, int x, int y) {
+  zgf::Picture picture;
+  std::string error;
+  if (!zgf::Read(std::string(TARVOLA_DATA_DIR) + "/" + pictureFile, picture, error)) {
+    ADD_FAILURE() << error;
+    return false;
+  }
+  if (frame.size() != 640u * 480u) return false;
+  int opaque = 0;
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      const uint16_t p = picture.pixels[static_cast<size_t>(row) * picture.width + column];
+      if (p == 0) continue;
+      ++opaque;
+      const int sx = x + column - left, sy = y + row - top;
+      if (frame[static_cast<size_t>(sy) * 640 + sx] != p) return false;
+    }
+  }
+  return opaque > 0;
+}
+
+}  // namespace shell_test

@@ -1,0 +1,61 @@
+// Runs a game program headless with scripted input in a scratch folder of
+// its own, and reads back what it left: exit code, output, trace, snapshots.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace shell_test {
+
+// One line of the trace.
+struct TraceLine {
+  std::string event;
+  int64_t frame = -1;
+  std::string text;  // the whole JSON line
+  // The value of a string field, or "" when the line has none.
+  std::string Field(const std::string& key) const;
+  int64_t Number(const std::string& key) const;
+};
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs build/PROGRAM with --headless, the script as --input, a trace and
+  // the snapshot folder, the config folder (configDir, unless args name one)
+  // and the extra arguments. Returns the exit code.
+  int Run(const std::string& args, const std::string& script,
+          const std::string& program = "tarvola");
+  // Runs build/PROGRAM with exactly these arguments; the exit code.
+  int RunBare(const std::string& program, const std::string& args);
+
+  // Index of the first trace line at or after `from` with this event and,
+  // when given, a line holding `contains`; -1 when there is none.
+  int Find(const std::string& event, const std::string& contains = "", int from = 0) const;
+  std::vector<TraceLine> All(const std::string& event, const std::string& contains = "") const;
+
+  // The snapshot of a frame as RGB565, 640 x 480.
+  std::vector<uint16_t> Snapshot(uint64_t frame) const;
+  std::vector<uint8_t> ConfigBytes() const;
+  static std::string ReadFile(const std::filesystem::path& path);
+
+  std::filesystem::path dir;        // the scratch folder
+  std::filesystem::path configDir;  // dir/config/QUORATH/Tarvola (made by the game)
+  std::vector<TraceLine> trace;
+  std::string out, err;
+};
+
+// Little-endian bytes of a configuration record.
+std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick);
+
+// True when the picture's opaque (nonzero) pixels, placed at (x, y), are all
+// in the frame as they are in the picture.
+bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pictureFile, int left,
+                       int top, int right, int bottom, int x, int y);
+
+}  // namespace shell_test
