@@ -159,9 +159,9 @@ TEST_F(Menus, LeavingTheProgramFromTheOptionsPageGoesThroughTheTeardown) {
   EXPECT_EQ(trace[exit].text.find("reason"), std::string::npos) << "not ended by --max-frames";
 }
 
-TEST_F(Menus, NewGameEndsTheProgramWhenTheStageSetsTheQuitFlag) {
+TEST_F(Menus, NewGameEntersTheStageWithNoWayBackToTheMenu) {
   ASSERT_EQ(Run("--max-frames 200", std::string(kToTheMenu) + "20 Enter\n"), 0) << err;
-  EXPECT_GE(Find("shutdown", "\"part\":\"display\""), 0);
+  EXPECT_GE(Find("scene", "\"scene\":1"), 0);
   EXPECT_EQ(All("screen", "\"screen\":\"top menu\"").size(), 1u) << "no way back to the menu";
 }
 
