@@ -83,9 +83,9 @@ TEST_F(ViewerUnderX, ShowsThePictureFullScreenUntilEsc) {
 
 TEST(ViewerWithoutDisplay, SaysToUseHeadlessAndFails) {
   int exitCode = 0;
-  const std::string said = scenario::RunCapture(
-      {"sh", "-c", "\"$0\" \"$1\" 2>&1", kViewer, kPicture},
-      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, exitCode);
+  const std::string said =
+      scenario::RunCapture({"sh", "-c", "\"$0\" \"$1\" 2>&1", kViewer, kPicture},
+                           {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, exitCode);
   EXPECT_NE(exitCode, 0);
   ASSERT_FALSE(said.empty());
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "more than one line: " << said;
