@@ -164,6 +164,11 @@ TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
   EXPECT_TRUE(back) << "the page did not come back";
   // Still in the hold: it had not ended when the page came back.
   EXPECT_EQ(Trace().find("\"us\":20000000"), std::string::npos) << Trace();
+  // And the close button ends the hold and the game at once.
+  ASSERT_TRUE(scenario::SendCloseRequest(session, window));
+  int code = -1;
+  ASSERT_TRUE(scenario::WaitForExit(game, 1000, code)) << "the hold outlived the close";
+  EXPECT_EQ(code, 0) << Said();
 }
 
 TEST_F(TarvolaOnX, PlayersKeysWorkBesideTheScript) {
