@@ -90,17 +90,23 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
   const bool chosen = driver && *driver;
   const bool softwareChosen = chosen && std::strcmp(driver, "software") == 0;
   if (!softwareChosen) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  bool ready = false;
   if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
-    if (!CreateTexturePath(error)) {
-      error += suffix;
-      return false;
-    }
+    ready = CreateTexturePath(error);
   } else {
     UseSurfacePath();
-    if (!SDL_GetWindowSurface(sdl.window)) {
-      error = std::string("cannot draw into the window (") + SDL_GetError() + ")" + suffix;
-      return false;
+    ready = SDL_GetWindowSurface(sdl.window) != nullptr;
+    if (!ready) {
+      // A window system that keeps no image of the window for us (Wayland)
+      // is drawn through a renderer only, emulated or not.
+      error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+      sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
+      ready = sdl.renderer && CreateTexturePath(error);
     }
+  }
+  if (!ready) {
+    error += suffix;
+    return false;
   }
   SdlWatchWindow(true);
   return true;
