@@ -51,7 +51,8 @@ int WatchWindowEvents(void*, SDL_Event* event) {
   return 1;
 }
 
-void DrawWithTexture(bool whole) {
+// The renderer draws the whole window every time; only the upload is partial.
+void DrawWithTexture() {
   SdlPresentState& present = sdl.present;
   if (present.haveFrame) {
     constexpr int kPitchBytes = kScreenWidth * 2;
@@ -67,7 +68,6 @@ void DrawWithTexture(bool whole) {
       }
     }
   }
-  (void)whole;  // the renderer draws the whole window every time
   SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl.renderer);
   if (present.haveFrame) {
@@ -148,7 +148,7 @@ void Draw(bool whole) {
   if (sdl.present.path == PresentPath::kSurface) {
     DrawIntoSurface(whole);
   } else if (sdl.renderer) {
-    DrawWithTexture(whole);
+    DrawWithTexture();
   }
   sdl.present.repaint = false;
 }
