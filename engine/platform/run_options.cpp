@@ -94,8 +94,9 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       if (!value(options.audioOut)) return false;
     } else if (arg == "--max-frames") {
       if (!value(text)) return false;
-      if (!ParseNumber(text, options.maxFrames)) {
-        error = "--max-frames takes a whole number: " + text;
+      // A run always shows its first frame, so 0 would still show one.
+      if (!ParseNumber(text, options.maxFrames) || options.maxFrames < 1) {
+        error = "--max-frames takes a whole number from 1 up: " + text;
         return false;
       }
     } else if (arg == "--help" || arg == "-h") {

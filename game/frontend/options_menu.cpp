@@ -19,10 +19,14 @@ constexpr Rect kKnobRect{0, 0, 50, 50};
 constexpr Rect kSwitchOffRect{0, 0, 300, 50};
 constexpr Rect kSwitchOnRect{0, 49, 300, 150};
 
-// A value moved by one step and held inside [low, high]. The arithmetic is
-// wide so that a damaged file's extreme values cannot overflow.
-int32_t Stepped(int32_t value, int64_t step, int64_t low, int64_t high) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} + step, low, high));
+// A value moved down or up by one step, held at the end it moves toward:
+// a value from a damaged file beyond the other end just takes the step. The
+// arithmetic is wide, so an extreme value cannot overflow.
+int32_t SteppedDown(int32_t value, int64_t step, int64_t low) {
+  return static_cast<int32_t>(std::max<int64_t>(int64_t{value} - step, low));
+}
+int32_t SteppedUp(int32_t value, int64_t step, int64_t high) {
+  return static_cast<int32_t>(std::min<int64_t>(int64_t{value} + step, high));
 }
 
 struct OptionsPage {
@@ -81,14 +85,14 @@ int64_t VolumeKnobX(int32_t volumeLevel) { return 304 + (2 * int64_t{volumeLevel
 int64_t SpeedKnobX(int32_t slowdown) { return 304 + (4 * (200 - int64_t{slowdown})) / 3; }
 
 void OptionLeft(int32_t item, ConfigRecord& record) {
-  if (item == kOptionVolume) record.volumeLevel = Stepped(record.volumeLevel, -10, 0, 400);
-  if (item == kOptionSpeed) record.slowdown = Stepped(record.slowdown, 10, 0, 200);
+  if (item == kOptionVolume) record.volumeLevel = SteppedDown(record.volumeLevel, 10, 0);
+  if (item == kOptionSpeed) record.slowdown = SteppedUp(record.slowdown, 10, 200);
   if (item == kOptionJoystick) record.joystickSwitch = 1;
 }
 
 void OptionRight(int32_t item, ConfigRecord& record) {
-  if (item == kOptionVolume) record.volumeLevel = Stepped(record.volumeLevel, 10, 0, 400);
-  if (item == kOptionSpeed) record.slowdown = Stepped(record.slowdown, -10, 0, 200);
+  if (item == kOptionVolume) record.volumeLevel = SteppedUp(record.volumeLevel, 10, 400);
+  if (item == kOptionSpeed) record.slowdown = SteppedDown(record.slowdown, 10, 0);
   if (item == kOptionJoystick) record.joystickSwitch = 0;
 }
 

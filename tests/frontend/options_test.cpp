@@ -30,17 +30,31 @@ TEST(OptionsTest, ArrowsOnEveryItem) {
       {kOptionBack, false, {300, 100, 1}, {300, 100, 1}},
       {kOptionLeave, true, {300, 100, 1}, {300, 100, 1}},
       {kOptionLeave, false, {300, 100, 1}, {300, 100, 1}},
-      // Values from a damaged file: an arrow brings them back into range.
+      // Values from a damaged file: an arrow moves them by its step and
+      // holds only the end it moves toward.
+      {kOptionVolume, true, {1000, 0, 0}, {990, 0, 0}},
+      {kOptionVolume, false, {1000, 0, 0}, {400, 0, 0}},
+      {kOptionVolume, false, {-50, 0, 0}, {-40, 0, 0}},
+      {kOptionVolume, true, {-50, 0, 0}, {0, 0, 0}},
+      {kOptionSpeed, false, {0, 500, 0}, {0, 490, 0}},
+      {kOptionSpeed, true, {0, 500, 0}, {0, 200, 0}},
+      {kOptionSpeed, true, {0, -50, 0}, {0, -40, 0}},
+      {kOptionSpeed, false, {0, -50, 0}, {0, 0, 0}},
+      // ... and never overflow.
       {kOptionVolume, true, {INT32_MIN, 0, 0}, {0, 0, 0}},
       {kOptionVolume, false, {INT32_MAX, 0, 0}, {400, 0, 0}},
+      {kOptionVolume, false, {INT32_MIN, 0, 0}, {INT32_MIN + 10, 0, 0}},
+      {kOptionVolume, true, {INT32_MAX, 0, 0}, {INT32_MAX - 10, 0, 0}},
       {kOptionSpeed, true, {0, INT32_MAX, 0}, {0, 200, 0}},
       {kOptionSpeed, false, {0, INT32_MIN, 0}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
     ConfigRecord r = c.before;
     (c.left ? OptionLeft : OptionRight)(c.item, r);
-    EXPECT_EQ(r.volumeLevel, c.after.volumeLevel) << c.item << (c.left ? " left" : " right");
-    EXPECT_EQ(r.slowdown, c.after.slowdown) << c.item << (c.left ? " left" : " right");
+    EXPECT_EQ(r.volumeLevel, c.after.volumeLevel)
+        << c.item << (c.left ? " left " : " right ") << c.before.volumeLevel;
+    EXPECT_EQ(r.slowdown, c.after.slowdown)
+        << c.item << (c.left ? " left " : " right ") << c.before.slowdown;
     EXPECT_EQ(r.joystickSwitch, c.after.joystickSwitch) << c.item << (c.left ? " left" : " right");
   }
 }

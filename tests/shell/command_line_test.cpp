@@ -42,7 +42,8 @@ TEST_F(CommandLine, BadArgumentsSayWhatIsWrongThenTheUsageWithCodeTwo) {
       {"--headless --data", "tarvola: --data needs a value"},
       {"--config-dir --headless", "tarvola: --config-dir needs a value"},
       {"--trace ''", "tarvola: --trace needs a value that is not empty"},
-      {"--max-frames ten", "tarvola: --max-frames takes a whole number: ten"},
+      {"--max-frames ten", "tarvola: --max-frames takes a whole number from 1 up: ten"},
+      {"--max-frames 0", "tarvola: --max-frames takes a whole number from 1 up: 0"},
       {"--snap 0", "tarvola: --snap takes a comma list of frame numbers from 1 up: 0"},
       {"--headless extra", "tarvola: unexpected argument extra"},
   };
