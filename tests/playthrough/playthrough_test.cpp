@@ -10,6 +10,7 @@
 // frame from the trace, append its keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,24 @@ std::string Shifted(const fs::path& file, int64_t offset) {
   return out;
 }
 
+// The script's rules cut off after frame last (comments dropped).
+std::string Truncated(const std::string& script, int64_t last) {
+  std::istringstream in(script);
+  std::string out;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string frames, rest;
+    if (!(words >> frames) || frames[0] == '#') continue;
+    std::getline(words, rest);
+    const size_t dash = frames.find('-');
+    const int64_t first = std::stoll(frames.substr(0, dash));
+    const int64_t end = dash == std::string::npos ? first : std::stoll(frames.substr(dash + 1));
+    if (first > last) continue;
+    out += std::to_string(first) + "-" + std::to_string(std::min(end, last)) + rest + "\n";
+  }
+  return out;
+}
+
 struct Playthrough {
   const char* program;
   int32_t slowdown;
@@ -89,7 +108,7 @@ class WholeGame : public shell_test::ProgramRun, public ::testing::WithParamInte
   }
 };
 
-TEST_P(WholeGame, FromTheTitleToTheEnding) {
+TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   const Playthrough p = GetParam();
   if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / p.program)) {
     GTEST_SKIP() << p.program << " is not built";
@@ -147,6 +166,31 @@ TEST_P(WholeGame, FromTheTitleToTheEnding) {
   // The stage released its pictures once, after the ending.
   EXPECT_EQ(All("stage").size(), 1u);
   EXPECT_GT(Find("stage"), Find("music", "ending.bgm"));
+
+  // Leaving through the exit question in each scene, on the way as this
+  // run played it: the stage releases its 22 pictures once and the program
+  // ends with code 0. The lobby asks only after its conversation.
+  std::vector<int64_t> entries(8, -1);
+  for (const auto& line : All("scene")) {
+    const int64_t scene = line.Number("scene");
+    if (scene >= 1 && scene <= 7 && entries[scene] < 0) entries[scene] = line.frame;
+  }
+  for (int scene = 1; scene <= 7; ++scene) {
+    SCOPED_TRACE("exit question in scene " + std::to_string(scene));
+    const int64_t esc = entries[scene] + (scene == 1 ? 120 : 30);
+    const std::string leave =
+        Truncated(script, esc - 1) + Rule(esc, esc, "Esc") + Rule(esc + 1, esc + 1, "Ctrl");
+    ASSERT_EQ(Run("--max-frames " + std::to_string(esc + 100), leave, p.program), 0) << err;
+    const auto entered = All("scene");
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back().Number("scene"), scene);
+    const auto released = All("stage");
+    ASSERT_EQ(released.size(), 1u);
+    EXPECT_EQ(released[0].Number("surfaces"), 22);
+    const int end = Find("exit");
+    ASSERT_GE(end, 0);
+    EXPECT_EQ(trace[end].Field("reason"), "") << "ended by --max-frames, not by the question";
+  }
 }
 
 std::string Name(const ::testing::TestParamInfo<Playthrough>& info) {
