@@ -8,7 +8,8 @@
 # its still screen, then measures CPU_IDLE_SECONDS seconds (default 10) of
 # user + system time of all its threads from /proc/PID/stat and prints the
 # share of one core. The X server's own share over the same time is printed
-# too, since a program can push work onto it. A measurement, not a test.
+# too, since a program can push work onto it. CPU_IDLE_KEYS lists keys to
+# type before the settling time. A measurement, not a test.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -27,9 +28,19 @@ ticks_per_second="$(getconf CLK_TCK)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/cpu-idle.$$.XXXXXX")"
 server_pid=""
 program_pid=""
+# Asks a process to end, and ends it for good when it has not after 3 s.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  [ -n "$program_pid" ] && stop "$program_pid"
+  [ -n "$server_pid" ] && stop "$server_pid"
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -63,6 +74,19 @@ cpu_ticks() {
   echo $((${12} + ${13}))
 }
 
+# Keys to type first (xdotool names, e.g. CPU_IDLE_KEYS="Escape space"),
+# each held for CPU_IDLE_HOLD seconds (0.2), half a second apart, for
+# programs that take no --input.
+if [ -n "${CPU_IDLE_KEYS:-}" ]; then
+  command -v xdotool >/dev/null || { echo "$0: CPU_IDLE_KEYS needs xdotool" >&2; exit 1; }
+  for key in $CPU_IDLE_KEYS; do
+    # Held a moment: screens that look at a key held now see a tap too.
+    sleep 0.5
+    DISPLAY=":$number" xdotool keydown "$key"
+    sleep "${CPU_IDLE_HOLD:-0.2}"
+    DISPLAY=":$number" xdotool keyup "$key"
+  done
+fi
 sleep "$settle"
 if ! kill -0 "$program_pid" 2>/dev/null; then
   echo "$0: $1 ended before the measurement; it said:" >&2

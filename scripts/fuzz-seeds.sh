@@ -8,8 +8,11 @@ cd "$(dirname "$0")/.."
 DATA="${1:-build/data}"
 SEEDS="${2:-build-fuzz/seeds}"
 
-rm -rf "$SEEDS"
-mkdir -p "$SEEDS"/fuzz_zgf_loader "$SEEDS"/fuzz_fonts "$SEEDS"/fuzz_riff "$SEEDS"/fuzz_media
+# Each target's folder is made afresh; nothing else in SEEDS is touched.
+for target in fuzz_zgf_loader fuzz_fonts fuzz_riff fuzz_media fuzz_wave; do
+  rm -rf "${SEEDS:?}/$target"
+  mkdir -p "$SEEDS/$target"
+done
 
 # Copies DATA/$1 to the target folder $2 as $3, when the content has it.
 seed() {
@@ -55,6 +58,12 @@ printf "RIFF$(le32 48)WAVELIST$(le32 0)${fmt}data$(le32 4)\x80\xc0\x40\x80" \
 { printf "JUNK$(le32 56)"; head -c 56 /dev/zero; printf "JUNK$(le32 0xFFFFFFF7)"; } \
   > "$SEEDS/fuzz_riff/regression-4gib-jump"
 
+# Wave reader: an effect, and the start of a music track (its data cut short).
+seed common/selected.snd fuzz_wave selected.snd
+if [ -f "$DATA/stn001/title.bgm" ]; then
+  head -c 8192 "$DATA/stn001/title.bgm" > "$SEEDS/fuzz_wave/title-start.bgm"
+fi
+
 # Media: sound-only RIFF WAVE files (effects, the start of the prologue
 # music), and the start of each clip (a few pictures and their sound).
 seed common/selected.snd fuzz_media selected.wav
@@ -67,6 +76,9 @@ for clip in common/logo.act stn001/opening.act; do
     head -c 32768 "$DATA/$clip" > "$SEEDS/fuzz_media/$(basename "$clip" .act)-start.avi"
   fi
 done
+
+# The streaming build's wave reader reads the same kind of files.
+cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
 
 for dir in "$SEEDS"/*/; do
   echo "fuzz-seeds: $(basename "$dir"): $(ls "$dir" | wc -l) files"

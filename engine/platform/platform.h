@@ -100,8 +100,9 @@ bool JoyGetDevCaps(int id, JoyCaps& caps);
 bool JoyGetPos(int id, JoyInfo& info);
 uint32_t TimeGetTime();
 uint64_t QueryPerformanceCounter();
-// Ticks per second of QueryPerformanceCounter.
-constexpr uint64_t kCounterFrequency = 1000000;
+// Ticks per second of QueryPerformanceCounter: the PC timer's rate, as the
+// performance counter of the machines the game was made on ran.
+constexpr uint64_t kCounterFrequency = 1193182;
 void IdleBriefly();
 
 // Message boxes block until answered on a display; headless they are

@@ -167,6 +167,19 @@ std::vector<std::string> CombatTest::EffectsPlayed() {
   return effects;
 }
 
+std::vector<std::string> CombatTest::TraceLines(const std::string& event) {
+  std::vector<std::string> lines;
+  std::ifstream in(tracePath);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.find("\"event\":\"" + event + "\"") != std::string::npos ||
+        line.find("\"event\": \"" + event + "\"") != std::string::npos) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
 std::string CombatTest::Scratch() {
   if (scratch.empty()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

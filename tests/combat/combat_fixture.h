@@ -44,6 +44,8 @@ class CombatTest : public ::testing::Test {
   uint64_t Frame() const;
   // Effects played since the trace began: "frame file" for each.
   std::vector<std::string> EffectsPlayed();
+  // The trace lines of one event so far.
+  std::vector<std::string> TraceLines(const std::string& event);
   // A folder of this test, named with the process id.
   std::string Scratch();
   // The back buffer's pixel.

@@ -312,6 +312,27 @@ TEST_F(ScenesTest, ProgramEndStopsEveryCombatSceneAtOnce) {
   platform::ResetMessages();
 }
 
+TEST_F(ScenesTest, OpeningRemarkComesOnceAfterTheTitle) {
+  // 0.5 s that nothing cuts, then up to 4 s that Space cuts short; once, in
+  // the frame after the title has faded.
+  gameState.heroEnergy = 1000;
+  const uint64_t start = Frame();
+  Script("221 Space\n300 Esc\n301-309 Ctrl");
+  SceneB70Floor(window);
+  const auto waits = TraceLines("wait");
+  ASSERT_EQ(waits.size(), 2u);
+  EXPECT_NE(waits[0].find("\"fixed\""), std::string::npos) << waits[0];
+  EXPECT_NE(waits[0].find("500000"), std::string::npos) << waits[0];
+  EXPECT_NE(waits[1].find("\"skippable\""), std::string::npos) << waits[1];
+  EXPECT_NE(waits[1].find("4000000"), std::string::npos) << waits[1];
+  EXPECT_NE(waits[1].find("\"cut\":true"), std::string::npos) << waits[1];
+  // The title reaches 220 in frame 220; the next frame shows the remark over
+  // its scenery as the scene's 221st picture and waits there.
+  EXPECT_NE(waits[0].find("\"frame\":" + std::to_string(start + 221) + ","), std::string::npos)
+      << waits[0];
+  EXPECT_EQ(combat.talkPending, 0);
+}
+
 TEST_F(ScenesTest, FatalErrorInACombatFrameEndsTheSceneWithOneBox) {
   for (auto scene : {SceneElevatorHall, SceneB70Floor, ScenePowerPassage, SceneSystemFight}) {
     NewGame(200);

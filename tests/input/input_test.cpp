@@ -204,7 +204,8 @@ TEST_F(InputTest, CounterWaitsCountTheWholeDurationInTicks) {
   WaitFixed(0, 5000);  // 5000 ticks of the counter
   const uint64_t took = backend->clock.microseconds - start;
   EXPECT_GE(took, 5000ull * 1000000 / platform::kCounterFrequency);
-  EXPECT_LE(took, 7000ull * 1000000 / platform::kCounterFrequency);
+  // Each headless clock read costs 1 ms, so the end is seen within 2 ms.
+  EXPECT_LE(took, 5000ull * 1000000 / platform::kCounterFrequency + 2000);
   WaitFixed(1, 0);  // the high half counts too: 2^32 ticks; cut by nothing but time
   EXPECT_GE(backend->clock.microseconds - start, (uint64_t{1} << 32) * 1000000 / platform::kCounterFrequency);
 }

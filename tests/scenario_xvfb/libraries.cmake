@@ -1,5 +1,5 @@
-# The scenario runs the real viewer on the generated content.
-add_dependencies(test_${name} ZGFView content)
+# The scenarios run the real viewer and game on the generated content.
+add_dependencies(test_${name} ZGFView tarvola content)
 # The window manager's close request is sent through Xlib.
 find_package(X11 REQUIRED)
 target_link_libraries(test_${name} PRIVATE X11::X11)

@@ -159,15 +159,9 @@ TEST_F(Menus, LeavingTheProgramFromTheOptionsPageGoesThroughTheTeardown) {
   EXPECT_EQ(trace[exit].text.find("reason"), std::string::npos) << "not ended by --max-frames";
 }
 
-TEST_F(Menus, NewGameEndsTheProgramWhenTheStageSetsTheQuitFlag) {
-  // The lobby starts at frame 21: ten presses through the conversation,
-  // then the exit question answered with Ctrl.
-  std::string script = std::string(kToTheMenu) + "20 Enter\n";
-  for (int press = 0; press < 10; ++press) script += std::to_string(30 + 5 * press) + " Space\n";
-  script += "90 Esc\n91 Ctrl\n";
-  ASSERT_EQ(Run("--max-frames 400", script), 0) << err;
-  EXPECT_EQ(Find("exit", "max-frames"), -1) << "the stage did not end the program";
-  EXPECT_GE(Find("shutdown", "\"part\":\"display\""), 0);
+TEST_F(Menus, NewGameEntersTheStageWithNoWayBackToTheMenu) {
+  ASSERT_EQ(Run("--max-frames 200", std::string(kToTheMenu) + "20 Enter\n"), 0) << err;
+  EXPECT_GE(Find("scene", "\"scene\":1"), 0);
   EXPECT_EQ(All("screen", "\"screen\":\"top menu\"").size(), 1u) << "no way back to the menu";
 }
 

@@ -1,5 +1,8 @@
 #include "tests/support/headless_fixture.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -41,9 +44,11 @@ void HeadlessTest::BringUpDisplay() { ASSERT_EQ(InitDisplay(window), 1); }
 std::string HeadlessTest::TempDir() {
   if (tempDir.empty()) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    tempDir = (std::filesystem::temp_directory_path() /
-               ("tarvola-" + std::string(info->test_suite_name()) + "-" + info->name()))
-                  .string();
+    // One flat folder per test and process: runs side by side never share one.
+    std::string name = std::string("tarvola-") + info->test_suite_name() + "-" + info->name() +
+                       "-" + std::to_string(getpid());
+    std::replace(name.begin(), name.end(), '/', '-');
+    tempDir = (std::filesystem::temp_directory_path() / name).string();
     std::filesystem::create_directories(tempDir);
   }
   return tempDir;
@@ -53,7 +58,8 @@ std::string HeadlessTest::WriteTempFile(const std::string& name,
                                         const std::vector<uint8_t>& bytes) {
   const std::string path = TempDir() + "/" + name;
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 

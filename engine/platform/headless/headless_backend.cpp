@@ -74,7 +74,10 @@ uint32_t HeadlessBackend::Milliseconds() {
 }
 
 uint64_t HeadlessBackend::CounterTicks() {
-  const uint64_t now = clock.microseconds * (kCounterFrequency / 1000000);
+  // The virtual microseconds in counter ticks, split so that neither part
+  // can overflow and the result is exact whatever the counter's rate.
+  const uint64_t now = clock.microseconds / 1000000 * kCounterFrequency +
+                       clock.microseconds % 1000000 * kCounterFrequency / 1000000;
   clock.microseconds += 1000;
   return now;
 }

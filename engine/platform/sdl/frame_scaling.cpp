@@ -9,16 +9,29 @@ namespace platform {
 
 namespace {
 
+// Each source pixel written Scale times; a fixed count lets the compiler
+// unroll the copies.
+template <typename Pixel, int Scale>
+void RepeatPixels(const uint16_t* source, const uint32_t* table, Pixel* out) {
+  for (int x = 0; x < kScreenWidth; ++x) {
+    const Pixel value = static_cast<Pixel>(table[source[x]]);
+    for (int i = 0; i < Scale; ++i) out[i] = value;
+    out += Scale;
+  }
+}
+
 template <typename Pixel>
 void ScaleRow(const uint16_t* source, const ScaleLayout& layout, const uint32_t* table,
               Pixel* out) {
-  if (layout.wholeScale > 0) {
-    const int scale = layout.wholeScale;
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const Pixel value = static_cast<Pixel>(table[source[x]]);
-      for (int i = 0; i < scale; ++i) *out++ = value;
-    }
-    return;
+  switch (layout.wholeScale) {
+    case 1:
+      return RepeatPixels<Pixel, 1>(source, table, out);
+    case 2:
+      return RepeatPixels<Pixel, 2>(source, table, out);
+    case 3:
+      return RepeatPixels<Pixel, 3>(source, table, out);
+    default:
+      break;
   }
   for (int x = 0; x < layout.rect.w; ++x) {
     out[x] = static_cast<Pixel>(table[source[layout.sourceColumn[x]]]);

@@ -49,7 +49,7 @@ struct SdlBackend : Backend {
   }
   uint32_t Milliseconds() override { return SDL_GetTicks(); }
   uint64_t CounterTicks() override {
-    // Microseconds, whatever the counter's own rate (kCounterFrequency).
+    // Ticks of kCounterFrequency, whatever SDL's counter runs at.
     const uint64_t counter = SDL_GetPerformanceCounter();
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     return counter / frequency * kCounterFrequency +

@@ -1,0 +1,3 @@
+#include "engine/audio/stream/sound_gate.h"
+
+std::atomic<int32_t> soundAvailable{0};

@@ -1,0 +1,4 @@
+# The streaming back end in place of the classic one; the hand-made RIFF
+# files come from the audio tests' helpers.
+target_sources(test_${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/audio/audio_fixture.cpp)
+target_link_libraries(test_${name} PRIVATE vireo_audio_stream)
