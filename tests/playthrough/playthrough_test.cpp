@@ -25,10 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using shell_test::ConfigFile;
 
-// Skips the logo clip, ends the prologue, skips the opening clip, leaves the
-// title, and takes the top menu's first item: a new game.
-constexpr const char* kToNewGame = "0-3 Space\n4-6 Esc\n8-10 Space\n20 Enter\n";
-
 // Keys that only a developer would press.
 constexpr const char* kDeveloperKeys[] = {"Home",     "End", "Insert", "Delete", "PageUp",
                                           "PageDown", "F2",  "F3",     "F4",     "Shift"};
@@ -122,13 +118,22 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   }
   const fs::path winning = fs::path(TARVOLA_SOURCE_DIR) / "tests/combat/winning";
 
-  const int64_t s1 = SceneStart(kToNewGame, 1, 400);
+  // Space held through the clips, the prologue and the title (each
+  // program's opening differs), then Enter on the top menu's first item:
+  // a new game.
+  Run("--max-frames 3000", "0-3000 Space\n", p.program);
+  const int menu = Find("screen", "\"screen\":\"top menu\"");
+  ASSERT_GE(menu, 0) << "no top menu: " << err;
+  const int64_t menuFrame = trace[menu].frame;
+  const std::string toNewGame =
+      Rule(0, menuFrame, "Space") + Rule(menuFrame + 10, menuFrame + 10, "Enter");
+  const int64_t s1 = SceneStart(toNewGame, 1, menuFrame + 400);
   ASSERT_GT(s1, 0) << "no new game: " << err;
   // The walk left runs on until the elevator hall begins; then it is cut
   // there, so that no hotel key reaches into the first level.
-  const int64_t f4 = SceneStart(std::string(kToNewGame) + HotelKeys(s1, s1 + 3000), 4, s1 + 3000);
+  const int64_t f4 = SceneStart(toNewGame + HotelKeys(s1, s1 + 3000), 4, s1 + 3000);
   ASSERT_GT(f4, 0) << "the hotel part did not reach the taxi";
-  std::string script = std::string(kToNewGame) + HotelKeys(s1, f4 - 1);
+  std::string script = toNewGame + HotelKeys(s1, f4 - 1);
 
   int64_t start = f4;
   for (int scene = 4; scene <= 7; ++scene) {
