@@ -58,9 +58,9 @@ inline constexpr const char* kExitAnswers = "   YES(CTRL or B1) / NO(SPACE or B2
 
 enum class ExitAnswer { kResume, kQuit };
 // The exit question over the last frame, waiting for Ctrl / button 1 (quit)
-// or Space / button 2 (resume). On quit (and when the program must end) the
-// music stops and `stageEnd` and `quitFlag` are set; the scene then releases
-// what it loaded itself and returns.
+// or Space / button 2 (resume). On quit the music stops and `stageEnd` and
+// `quitFlag` are set; the scene then releases what it loaded itself and
+// returns. When the program must end meanwhile it answers quit at once.
 ExitAnswer ConfirmExit(WindowHandle window);
 
 // Stage music: 1001 the hotel's track (scenes 1 to 3), 1002 the centre's
