@@ -107,3 +107,4 @@ TEST(SdlFocus, LosingItReleasesThePlayersKeysButNotTheScripts) {
   SDL_Quit();
 }
 
+}  // namespace
