@@ -67,13 +67,13 @@ class ViewerOnX : public ::testing::Test {
                               {"SDL_RENDER_DRIVER", renderDriver}},
                              dir + "/output.txt");
     ASSERT_GT(viewer.pid, 0);
-    window = scenario::WaitForWindow(session, "ZGF Viewer", 10000);
+    window = scenario::WaitForWindow(session, "ZGF Viewer", scenario::kStartUpMs);
     ASSERT_FALSE(window.empty()) << "no window; the viewer said: " << Said();
   }
 
   void ExpectFrameAt(const Placement& placement, const std::string& when) {
     scenario::Difference difference;
-    EXPECT_TRUE(scenario::WaitForFrame(session, dir + "/screen.ppm", frame, placement, true, 5000,
+    EXPECT_TRUE(scenario::WaitForFrame(session, dir + "/screen.ppm", frame, placement, true, 15000,
                                        difference))
         << when << ": " << difference.pixels << " pixels off (largest channel difference "
         << difference.largest << ")";

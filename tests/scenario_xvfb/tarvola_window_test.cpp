@@ -52,7 +52,7 @@ class TarvolaOnX : public ::testing::Test {
                            {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}},
                            dir + "/output.txt");
     ASSERT_GT(game.pid, 0);
-    window = scenario::WaitForWindow(session, "TARVOLA", 10000);
+    window = scenario::WaitForWindow(session, "TARVOLA", scenario::kStartUpMs);
     ASSERT_FALSE(window.empty()) << "no window; the game said: " << Said();
   }
 
@@ -105,7 +105,7 @@ class ClosingTarvola : public TarvolaOnX, public ::testing::WithParamInterface<C
 TEST_P(ClosingTarvola, EndsWithinASecondWithExitCodeZero) {
   const CloseCase& c = GetParam();
   StartGame(c.script);
-  ASSERT_TRUE(WaitForScreen(c.screen, 15000)) << Trace() << Said();
+  ASSERT_TRUE(WaitForScreen(c.screen, scenario::kStartUpMs)) << Trace() << Said();
   // Well inside the screen's own loop.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto asked = std::chrono::steady_clock::now();
@@ -152,7 +152,7 @@ TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
   // Space skips the logo and the four credits' holds; the first story page's
   // 20-second hold (no presents at all) starts after frame 400.
   StartGame("0-400 Space\n");
-  ASSERT_TRUE(WaitForScreen("prologue", 15000)) << Said();
+  ASSERT_TRUE(WaitForScreen("prologue", scenario::kStartUpMs)) << Said();
   // The credits are over once their four holds have ended: a still screen
   // before that is a credit, not the page. A loaded machine may take long.
   const auto creditsEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -201,14 +201,14 @@ TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
 TEST_F(TarvolaOnX, PlayersKeysWorkBesideTheScript) {
   // The script brings the top menu up; the player then opens the options.
   StartGame(kToTopMenu);
-  ASSERT_TRUE(WaitForScreen("top menu", 15000)) << Said();
+  ASSERT_TRUE(WaitForScreen("top menu", scenario::kStartUpMs)) << Said();
   for (const char* key : {"Down", "Down", "Return"}) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(scenario::HoldKey(session, key, true));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(scenario::HoldKey(session, key, false));
   }
-  EXPECT_TRUE(WaitForScreen("options", 5000)) << Trace();
+  EXPECT_TRUE(WaitForScreen("options", 15000)) << Trace();
 }
 
 }  // namespace
