@@ -57,9 +57,13 @@ bool StartXvfb(XSession& session, const std::string& screen, std::string& error)
     return false;
   }
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // only the write end goes to Xvfb
-  session.server = Spawn(
-      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-      {}, "");
+  // -noreset: by default the server starts afresh whenever its last client
+  // leaves, so each short xdotool or import run before the program has
+  // connected set off a restart (seconds of GLX and keymap set-up on a busy
+  // machine) that a program connecting meanwhile could be lost in.
+  session.server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
+                          "-nolisten", "tcp", "-noreset"},
+                         {}, "");
   close(fds[1]);
   std::string number;
   pollfd wait{fds[0], POLLIN, 0};
