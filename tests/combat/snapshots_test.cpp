@@ -1,9 +1,9 @@
 // Pictures of the combat scenes as they are shown, written as PNG files for
 // a person to look at (into TARVOLA_COMBAT_SNAP_DIR when set, else into the
 // test's scratch folder): the elevator hall with its remark, the ride, the
-// B70 floor, the power passage, a fight with all three enemies, the
-// grabber holding the hero, the game-over banner, the system fight with its lasers and its closing
-// light.
+// B70 floor, the power passage, a fight with all three enemies, the grabber
+// holding the hero, the game-over banner, the system fight with its lasers
+// and its closing light.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
