@@ -1,8 +1,9 @@
 // Pictures of the combat scenes as they are shown, written as PNG files for
 // a person to look at (into TARVOLA_COMBAT_SNAP_DIR when set, else into the
 // test's scratch folder): the elevator hall with its remark, the ride, the
-// B70 floor, the power passage, a fight with all three enemies, the
-// game-over banner, the system fight with its lasers and its closing light.
+// B70 floor, the power passage, a fight with all three enemies, the grabber
+// holding the hero, the game-over banner, the system fight with its lasers
+// and its closing light.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,13 +102,15 @@ TEST_F(SnapshotTest, CombatScenesAsShown) {
         combat.runner.x < 560 && combat.grabber.x < 540) {
       Save("fight-three-enemies");
     }
+    if (combat.grabber.held == 10) Save("grabber-holding");
     if (combat.bannerOn && combat.bannerCounter == 45) Save("game-over");
   };
   Script("");
   SceneB70Floor(window);
   backend->afterPresent = nullptr;
-  for (const char* name : {"hall-remark", "hall", "ride", "b70", "passage", "system-lasers",
-                           "system-lines", "system-light", "fight-three-enemies", "game-over"}) {
+  for (const char* name :
+       {"hall-remark", "hall", "ride", "b70", "passage", "system-lasers", "system-lines",
+        "system-light", "fight-three-enemies", "grabber-holding", "game-over"}) {
     EXPECT_TRUE(saved.count(name)) << name;
   }
 }
