@@ -114,6 +114,7 @@ TEST_F(StageDriver, ProgramEndStopsEveryHotelScene) {
       {1, ""},           // during the conversation
       {2, "20 Space"},   // wallet picture's wait (hero at 400)
       {3, "5-30 Left"},  // the remark's wait at the left edge
+      {4, "5-30 Left"},  // the taxi ride (4 stands for it)
   };
   for (const Case& c : cases) {
     const bool ride = c.scene == 4;
