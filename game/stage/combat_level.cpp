@@ -20,7 +20,7 @@ void StartLevel(const LevelData& level) {
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
   ResetCombat(*level.params);
-  StartCombatMusic();
+  StartSceneMusic(kCentreMusic);
 }
 
 // Steps 1 to 3 of the frame: scenery, the alarm, the hero.
@@ -69,7 +69,7 @@ void RunCombatLevel(WindowHandle window, const LevelData& level) {
     HeroControl(params);
     if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
     if (GameOverStep(params)) return;
-    if (gameState.worldX > 3150 || SkipChordTaken(level.skipKey)) {
+    if (gameState.worldX > 3150 || SceneSkipChord(level.skipKey)) {
       PlayEffect(window, stage.sfxBomb);
       gameState.sceneSelector = level.nextScene;
       gameState.worldX = gameState.heroX = 50;

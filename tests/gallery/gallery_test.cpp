@@ -2,6 +2,7 @@
 // stays within its width.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,15 +43,20 @@ int RunGallery(const fs::path& dataDir) {
   return std::system(command.c_str());
 }
 
-fs::path FreshDir(const char* name) {
-  const fs::path dir = fs::temp_directory_path() / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// A scratch folder of this process, gone when the test ends.
+struct ScratchDir {
+  explicit ScratchDir(const char* name)
+      : path(fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~ScratchDir() { fs::remove_all(path); }
+  fs::path path;
+};
 
 TEST(Gallery, WrittenWithEveryPictureMissing) {
-  const fs::path dir = FreshDir("tarvola-gallery-empty");
+  const ScratchDir scratch("tarvola-gallery-empty");
+  const fs::path& dir = scratch.path;
   ASSERT_EQ(RunGallery(dir), 0);
   const PngSize size = ReadPngSize(dir / "gallery.png");
   ASSERT_TRUE(size.ok);
@@ -59,7 +65,8 @@ TEST(Gallery, WrittenWithEveryPictureMissing) {
 }
 
 TEST(Gallery, BrokenPictureFilesAreShownAsMissing) {
-  const fs::path dir = FreshDir("tarvola-gallery-broken");
+  const ScratchDir scratch("tarvola-gallery-broken");
+  const fs::path& dir = scratch.path;
   // Truncated, wrong signature, and a header promising more pixels than follow.
   const std::string contents[] = {"ZG", std::string(60, 'x'),
                                   std::string("ZGF") + std::string(50, '\xff')};

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -29,8 +30,11 @@ int64_t TraceLine::Number(const std::string& key) const {
 
 void ProgramRun::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = fs::temp_directory_path() / ("tarvola-shell-" + std::to_string(::getpid()) + "-" +
-                                     info->test_suite_name() + "-" + info->name());
+  // One flat folder: a parameterised name's slash would leave its parent behind.
+  std::string name = std::string("tarvola-shell-") + std::to_string(::getpid()) + "-" +
+                     info->test_suite_name() + "-" + info->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  dir = fs::temp_directory_path() / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   configDir = dir / "config" / "QUORATH" / "Tarvola";
