@@ -17,6 +17,7 @@
 #include "game/stage/combat_state.h"
 #include "game/stage/combat_system.h"
 #include "game/stage/game_state.h"
+#include "game/stage/scenes.h"
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
 
@@ -73,6 +74,23 @@ constexpr Picture kPictures[] = {
 };
 
 }  // namespace
+
+void RunCombatScene(int32_t scene, WindowHandle window) {
+  switch (scene) {
+    case 4:
+      SceneElevatorHall(window);
+      break;
+    case 5:
+      SceneB70Floor(window);
+      break;
+    case 6:
+      ScenePowerPassage(window);
+      break;
+    default:
+      SceneSystemFight(window);
+      break;
+  }
+}
 
 void CombatTest::SetUp() {
   backend = std::make_unique<WatchingBackend>();
