@@ -1,7 +1,5 @@
 #include "tests/combat/combat_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "game/stage/scenes.h"
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
+#include "tests/support/scratch_folder.h"
 
 namespace combat_test {
 
@@ -199,15 +198,7 @@ std::vector<std::string> CombatTest::TraceLines(const std::string& event) {
 }
 
 std::string CombatTest::Scratch() {
-  if (scratch.empty()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    scratch = (std::filesystem::temp_directory_path() /
-               ("tarvola-combat-" + std::to_string(getpid()) + "-" + name))
-                  .string();
-    std::filesystem::create_directories(scratch);
-  }
+  if (scratch.empty()) scratch = testing_support::MakeScratchFolder("combat");
   return scratch;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/content/picture_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -42,15 +43,17 @@ int RunGallery(const fs::path& dataDir) {
   return std::system(command.c_str());
 }
 
-fs::path FreshDir(const char* name) {
-  const fs::path dir = fs::temp_directory_path() / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// Each test's data folder, an empty scratch folder; kept when the test fails.
+class Gallery : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testing_support::MakeScratchFolder("gallery"); }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+  fs::path dir;
+};
 
-TEST(Gallery, WrittenWithEveryPictureMissing) {
-  const fs::path dir = FreshDir("tarvola-gallery-empty");
+TEST_F(Gallery, WrittenWithEveryPictureMissing) {
   ASSERT_EQ(RunGallery(dir), 0);
   const PngSize size = ReadPngSize(dir / "gallery.png");
   ASSERT_TRUE(size.ok);
@@ -58,8 +61,7 @@ TEST(Gallery, WrittenWithEveryPictureMissing) {
   EXPECT_GT(size.height, 0u);
 }
 
-TEST(Gallery, BrokenPictureFilesAreShownAsMissing) {
-  const fs::path dir = FreshDir("tarvola-gallery-broken");
+TEST_F(Gallery, BrokenPictureFilesAreShownAsMissing) {
   // Truncated, wrong signature, and a header promising more pixels than follow.
   const std::string contents[] = {"ZG", std::string(60, 'x'),
                                   std::string("ZGF") + std::string(50, '\xff')};

@@ -2,11 +2,11 @@
 
 #include <png.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/zgf/zgf_writer.h"
 
 namespace shell_test {
@@ -28,11 +28,7 @@ int64_t TraceLine::Number(const std::string& key) const {
 }
 
 void ProgramRun::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = fs::temp_directory_path() / ("tarvola-shell-" + std::to_string(::getpid()) + "-" +
-                                     info->test_suite_name() + "-" + info->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  dir = testing_support::MakeScratchFolder("shell");
   configDir = dir / "config" / "QUORATH" / "Tarvola";
 }
 
