@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/sound.h"
 #include "engine/display/zgf_loader.h"
@@ -19,6 +18,7 @@
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/trace_lines.h"
 
 namespace combat_test {
 
@@ -164,35 +164,17 @@ uint64_t CombatTest::Frame() const { return platform::FrameCount(); }
 
 std::vector<std::string> CombatTest::EffectsPlayed() {
   std::vector<std::string> effects;
-  std::ifstream in(tracePath);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("\"event\":\"effect\"") == std::string::npos &&
-        line.find("\"event\": \"effect\"") == std::string::npos) {
-      continue;
-    }
-    const auto frameAt = line.find("\"frame\":");
-    const auto fileAt = line.find("\"file\":");
-    if (frameAt == std::string::npos || fileAt == std::string::npos) continue;
-    const auto frameStart = line.find_first_of("0123456789", frameAt);
-    const auto frameEnd = line.find_first_not_of("0123456789", frameStart);
-    const auto fileStart = line.find('"', line.find(':', fileAt) + 1) + 1;
-    const auto fileEnd = line.find('"', fileStart);
-    effects.push_back(line.substr(frameStart, frameEnd - frameStart) + " " +
-                      line.substr(fileStart, fileEnd - fileStart));
+  for (const auto& line : testing_support::ReadTraceLines(tracePath)) {
+    if (line.event != "effect") continue;
+    effects.push_back(std::to_string(line.frame) + " " + line.Field("file"));
   }
   return effects;
 }
 
 std::vector<std::string> CombatTest::TraceLines(const std::string& event) {
   std::vector<std::string> lines;
-  std::ifstream in(tracePath);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("\"event\":\"" + event + "\"") != std::string::npos ||
-        line.find("\"event\": \"" + event + "\"") != std::string::npos) {
-      lines.push_back(line);
-    }
+  for (const auto& line : testing_support::ReadTraceLines(tracePath)) {
+    if (line.event == event) lines.push_back(line.text);
   }
   return lines;
 }
