@@ -22,22 +22,25 @@
 
 namespace combat_test {
 
+namespace {
+
+// The presented 640 x 480 picture without the rows' padding.
+void CopyPresented(const uint16_t* pixels, int pitchBytes, std::vector<uint16_t>& into) {
+  into.resize(640 * 480);
+  for (int y = 0; y < 480; ++y) {
+    std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, into.data() + y * 640);
+  }
+}
+
+}  // namespace
+
 void WatchingBackend::PresentFrame(const uint16_t* pixels, int pitchBytes) {
   HeadlessBackend::PresentFrame(pixels, pitchBytes);
   const uint64_t frame = platform::FrameCount();
   if (std::find(keep.begin(), keep.end(), frame) != keep.end()) {
-    std::vector<uint16_t> copy(640 * 480);
-    for (int y = 0; y < 480; ++y) {
-      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, copy.data() + y * 640);
-    }
-    kept[frame] = std::move(copy);
+    CopyPresented(pixels, pitchBytes, kept[frame]);
   }
-  if (keepLast) {
-    last.resize(640 * 480);
-    for (int y = 0; y < 480; ++y) {
-      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, last.data() + y * 640);
-    }
-  }
+  if (keepLast) CopyPresented(pixels, pitchBytes, last);
   if (afterPresent) afterPresent(frame);
 }
 
