@@ -8,9 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/platform/png_writer.h"
 #include "game/stage/combat_state.h"
@@ -18,6 +16,7 @@
 #include "game/stage/game_state.h"
 #include "game/stage/scenes.h"
 #include "tests/combat/combat_fixture.h"
+#include "tests/combat/winning_input.h"
 
 namespace combat_test {
 namespace {
@@ -38,13 +37,6 @@ class SnapshotTest : public CombatTest {
     ASSERT_TRUE(platform::WriteRgb565Png(Folder() + "/" + name + ".png", backend->last.data(), 640,
                                          480, 640, error))
         << error;
-  }
-  std::string Winning(int32_t scene) {
-    std::ifstream in(std::string(COMBAT_WINNING_DIR) + "/scene" + std::to_string(scene) +
-                     "-slowdown200.input");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::set<std::string> saved;
 };
@@ -71,21 +63,8 @@ TEST_F(SnapshotTest, CombatScenesAsShown) {
   };
   for (scene = 4; scene <= 7; ++scene) {
     start = Frame();
-    Script(Winning(scene));
-    switch (scene) {
-      case 4:
-        SceneElevatorHall(window);
-        break;
-      case 5:
-        SceneB70Floor(window);
-        break;
-      case 6:
-        ScenePowerPassage(window);
-        break;
-      default:
-        SceneSystemFight(window);
-        break;
-    }
+    Script(WinningInput(scene, 200));
+    RunCombatScene(scene, window);
   }
   // A stand on B70 without moving: the enemies come, the energy runs out.
   NewGame(200);
