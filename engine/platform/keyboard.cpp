@@ -75,7 +75,13 @@ void SetKeyState(int vk, bool down) {
   if (ChangeKey(shared, eitherDown)) PostKeyMessage(shared, eitherDown);
 }
 
-void ReleaseAllKeys() { keys.down.fill(false); }
+void ReleaseAllKeys(const std::vector<int>& kept) {
+  std::array<bool, 256> down{};
+  for (int vk : kept) {
+    if (vk >= 0 && vk <= 255) down[vk] = keys.down[vk];
+  }
+  keys.down = down;
+}
 
 void ResetKeys() { keys = KeyTable{}; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -47,8 +48,9 @@ void SetKeyState(int vk, bool down);
 // The key that window messages name for vk: VK_CONTROL for VK_LCONTROL and
 // VK_RCONTROL, and so on; vk itself for every other key.
 int MessageKeyFor(int vk);
-// Releases every key without touching any (focus lost, tests).
-void ReleaseAllKeys();
+// Releases every key but the kept ones without touching any (focus lost,
+// tests).
+void ReleaseAllKeys(const std::vector<int>& kept = {});
 // Forgets all key state (program start, tests).
 void ResetKeys();
 

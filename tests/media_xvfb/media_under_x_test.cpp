@@ -83,7 +83,7 @@ TEST_F(MediaUnderX, OpeningClipPlaysInItsBandOverTheGamesPicture) {
       {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"}},
       output);
   ASSERT_GT(demo.pid, 0);
-  ASSERT_FALSE(scenario::WaitForWindow(session, "Media Window Demo", 10000).empty())
+  ASSERT_FALSE(scenario::WaitForWindow(session, "Media Window Demo", scenario::kStartUpMs).empty())
       << "no window; the demo said: " << scenario::ReadWholeFile(output);
 
   // Two looks a second apart once the clip shows: both have the game's

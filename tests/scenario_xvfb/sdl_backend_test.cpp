@@ -1,10 +1,12 @@
-// The SDL back end's arithmetic and key table, which need no display.
-#include <SDL_keyboard.h>
+// The SDL back end's arithmetic, key table and focus handling, which need
+// no display.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/keyboard.h"
 #include "engine/platform/sdl/frame_pacing.h"
 #include "engine/platform/sdl/sdl_keys.h"
+#include "engine/platform/sdl/sdl_state.h"
 
 namespace {
 
@@ -80,6 +82,29 @@ TEST(SdlKeys, MapToTheVirtualKeysTheProgramsPoll) {
   for (const auto& c : cases) {
     EXPECT_EQ(platform::VirtualKeyForSdlKey(c.key), c.vk) << SDL_GetKeyName(c.key);
   }
+}
+
+TEST(SdlFocus, LosingItReleasesThePlayersKeysButNotTheScripts) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  platform::ResetKeys();
+  platform::sdl.script = platform::SdlScriptState{};
+  std::string error;
+  ASSERT_TRUE(platform::ParseInputScript("0-100 Space\n", platform::sdl.script.script, error))
+      << error;
+  platform::SdlApplyScript();
+  platform::SetKeyState(platform::VK_RETURN, true);  // as a real key-down does
+  SDL_Event lost{};
+  lost.type = SDL_WINDOWEVENT;
+  lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  ASSERT_EQ(SDL_PushEvent(&lost), 1) << SDL_GetError();
+  platform::SdlPumpEvents();
+  // The script still holds Space for this frame; the player's Enter went
+  // up where we could not hear it.
+  EXPECT_LT(platform::GetAsyncKeyState(platform::VK_SPACE), 0);
+  EXPECT_GE(platform::GetAsyncKeyState(platform::VK_RETURN), 0);
+  platform::sdl = platform::SdlState{};
+  platform::ResetKeys();
+  SDL_Quit();
 }
 
 }  // namespace

@@ -56,8 +56,12 @@ class ViewerOnX : public ::testing::Test {
     if (!dir.empty()) std::filesystem::remove_all(dir);
   }
 
-  // Starts the viewer on the test picture and waits for its window.
-  void StartViewer(std::vector<std::string> arguments, const std::string& renderDriver = "") {
+  // Starts the viewer on the test picture and, unless it is to end by itself
+  // at once, waits for its window (a window that lives half a second can
+  // come and go between two looks on a busy machine).
+  enum class Lives { kUntilEnded, kBriefly };
+  void StartViewer(std::vector<std::string> arguments, const std::string& renderDriver = "",
+                   Lives lives = Lives::kUntilEnded) {
     std::vector<std::string> argv{kViewer, "--trace", TracePath()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     argv.push_back(kPicture);
@@ -67,13 +71,14 @@ class ViewerOnX : public ::testing::Test {
                               {"SDL_RENDER_DRIVER", renderDriver}},
                              dir + "/output.txt");
     ASSERT_GT(viewer.pid, 0);
-    window = scenario::WaitForWindow(session, "ZGF Viewer", 10000);
+    if (lives == Lives::kBriefly) return;
+    window = scenario::WaitForWindow(session, "ZGF Viewer", scenario::kStartUpMs);
     ASSERT_FALSE(window.empty()) << "no window; the viewer said: " << Said();
   }
 
   void ExpectFrameAt(const Placement& placement, const std::string& when) {
     scenario::Difference difference;
-    EXPECT_TRUE(scenario::WaitForFrame(session, dir + "/screen.ppm", frame, placement, true, 5000,
+    EXPECT_TRUE(scenario::WaitForFrame(session, dir + "/screen.ppm", frame, placement, true, 15000,
                                        difference))
         << when << ": " << difference.pixels << " pixels off (largest channel difference "
         << difference.largest << ")";
@@ -135,9 +140,10 @@ INSTANTIATE_TEST_SUITE_P(SdlBackEnd, PresentPaths,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewerOnX, ScriptedKeyEndsTheViewerAtItsFrame) {
-  StartViewer({"--input", WriteScript("45 Esc\n")});
-  ExpectExit(5000);
+  StartViewer({"--input", WriteScript("45 Esc\n")}, "", Lives::kBriefly);
+  ExpectExit(scenario::kStartUpMs);
   const std::string trace = Trace();
+  EXPECT_NE(trace.find("{\"event\":\"window\""), std::string::npos) << trace;
   const std::string exitEvent = "{\"event\":\"exit\",\"frame\":";
   const size_t exit = trace.find(exitEvent);
   ASSERT_NE(exit, std::string::npos) << trace;
@@ -147,8 +153,9 @@ TEST_F(ViewerOnX, ScriptedKeyEndsTheViewerAtItsFrame) {
 }
 
 TEST_F(ViewerOnX, ScriptedCloseEndsTheViewer) {
-  StartViewer({"--input", WriteScript("30 Close\n")});
-  ExpectExit(5000);
+  StartViewer({"--input", WriteScript("30 Close\n")}, "", Lives::kBriefly);
+  ExpectExit(scenario::kStartUpMs);
+  EXPECT_NE(Trace().find("{\"event\":\"window\""), std::string::npos) << Trace();
 }
 
 TEST_F(ViewerOnX, RealKeysWorkBesideAScript) {

@@ -52,7 +52,7 @@ class TarvolaOnX : public ::testing::Test {
                            {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}},
                            dir + "/output.txt");
     ASSERT_GT(game.pid, 0);
-    window = scenario::WaitForWindow(session, "TARVOLA", 10000);
+    window = scenario::WaitForWindow(session, "TARVOLA", scenario::kStartUpMs);
     ASSERT_FALSE(window.empty()) << "no window; the game said: " << Said();
   }
 
@@ -65,6 +65,19 @@ class TarvolaOnX : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+  }
+
+  // The waits that have ended since the prologue began.
+  int WaitsSinceThePrologue() const {
+    const std::string trace = Trace();
+    size_t at = trace.find("\"screen\":\"prologue\"");
+    int waits = 0;
+    while (at != std::string::npos &&
+           (at = trace.find("{\"event\":\"wait\"", at)) != std::string::npos) {
+      ++waits;
+      ++at;
+    }
+    return waits;
   }
 
   std::string TracePath() const { return dir + "/trace.json"; }
@@ -92,7 +105,7 @@ class ClosingTarvola : public TarvolaOnX, public ::testing::WithParamInterface<C
 TEST_P(ClosingTarvola, EndsWithinASecondWithExitCodeZero) {
   const CloseCase& c = GetParam();
   StartGame(c.script);
-  ASSERT_TRUE(WaitForScreen(c.screen, 15000)) << Trace() << Said();
+  ASSERT_TRUE(WaitForScreen(c.screen, scenario::kStartUpMs)) << Trace() << Said();
   // Well inside the screen's own loop.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const auto asked = std::chrono::steady_clock::now();
@@ -136,28 +149,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
-  // Space skips the logo and the credits' holds; the first story page's
+  // Space skips the logo and the four credits' holds; the first story page's
   // 20-second hold (no presents at all) starts after frame 400.
   StartGame("0-400 Space\n");
-  ASSERT_TRUE(WaitForScreen("prologue", 15000)) << Said();
-  // The hold: the screen stops changing and is not black.
-  scenario::Screenshot before, next;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  bool held = false;
-  while (!held && std::chrono::steady_clock::now() < end) {
+  ASSERT_TRUE(WaitForScreen("prologue", scenario::kStartUpMs)) << Said();
+  // The credits are over once their four holds have ended: a still screen
+  // before that is a credit, not the page. A loaded machine may take long.
+  const auto creditsEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (WaitsSinceThePrologue() < 4 && std::chrono::steady_clock::now() < creditsEnd) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_GE(WaitsSinceThePrologue(), 4) << Trace();
+  const std::string credits = Trace();
+  EXPECT_EQ(credits.find("\"cut\":false"), std::string::npos) << "a credit was not skipped\n"
+                                                              << credits;
+  // The hold: the screen stays the same over three looks and is not black
+  // (one still pair could be a fade stalled by a busy machine).
+  scenario::Screenshot next;
+  std::vector<uint8_t> previous;
+  int stillLooks = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (stillLooks < 2 && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    before = next;
     ASSERT_TRUE(scenario::TakeScreenshot(session, dir + "/screen.ppm", next));
     bool lit = false;
     for (uint8_t value : next.rgb) lit = lit || value > 40;
-    held = lit && before.rgb == next.rgb;
+    stillLooks = lit && previous == next.rgb ? stillLooks + 1 : 0;
+    previous = next.rgb;
   }
-  ASSERT_TRUE(held) << "the story page never held still";
+  ASSERT_EQ(stillLooks, 2) << "the story page never held still";
+  ASSERT_EQ(Trace().find("\"us\":20000000"), std::string::npos) << "the hold ended before the look";
   ASSERT_TRUE(scenario::HideWindow(session, window));
   ASSERT_TRUE(scenario::ShowWindow(session, window));
   bool back = false;
   scenario::Screenshot after;
-  for (int attempt = 0; attempt < 20 && !back; ++attempt) {
+  const auto backBy = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!back && std::chrono::steady_clock::now() < backBy) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     back = scenario::TakeScreenshot(session, dir + "/screen.ppm", after) && after.rgb == next.rgb;
   }
@@ -174,14 +201,14 @@ TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
 TEST_F(TarvolaOnX, PlayersKeysWorkBesideTheScript) {
   // The script brings the top menu up; the player then opens the options.
   StartGame(kToTopMenu);
-  ASSERT_TRUE(WaitForScreen("top menu", 15000)) << Said();
+  ASSERT_TRUE(WaitForScreen("top menu", scenario::kStartUpMs)) << Said();
   for (const char* key : {"Down", "Down", "Return"}) {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(scenario::HoldKey(session, key, true));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(scenario::HoldKey(session, key, false));
   }
-  EXPECT_TRUE(WaitForScreen("options", 5000)) << Trace();
+  EXPECT_TRUE(WaitForScreen("options", 15000)) << Trace();
 }
 
 }  // namespace

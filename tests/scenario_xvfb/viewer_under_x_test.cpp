@@ -53,13 +53,13 @@ TEST_F(ViewerUnderX, ShowsThePictureFullScreenUntilEsc) {
   viewer = scenario::Spawn({kViewer, "--trace", trace, kPicture},
                            {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}}, output);
   ASSERT_GT(viewer.pid, 0);
-  ASSERT_FALSE(scenario::WaitForWindow(session, "ZGF Viewer", 10000).empty())
+  ASSERT_FALSE(scenario::WaitForWindow(session, "ZGF Viewer", scenario::kStartUpMs).empty())
       << "no window; the viewer said: " << scenario::ReadWholeFile(output);
 
   // The first frame follows the window shortly: look until it is there.
   Screenshot shot;
   scenario::Difference difference{640 * 480, 255};
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (std::chrono::steady_clock::now() < end) {
     if (scenario::TakeScreenshot(session, dir + "/screen.ppm", shot) && shot.width == 640 &&
         shot.height == 480) {

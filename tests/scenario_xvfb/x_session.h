@@ -20,6 +20,11 @@ struct XSession {
 bool StartXvfb(XSession& session, const std::string& screen, std::string& error);
 void StopXvfb(XSession& session);
 
+// How long a program may take to bring its window or first screen up: a
+// deadline, not a pace, and generous, since a busy machine running tests
+// side by side with software GL can take many seconds.
+constexpr int kStartUpMs = 30000;
+
 // The id of the first window with this exact name, polling until timeoutMs.
 std::string WaitForWindow(const XSession& session, const std::string& name, int timeoutMs);
 

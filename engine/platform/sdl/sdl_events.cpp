@@ -38,8 +38,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       RequestWindowClose();
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      // Key-ups while another window has the keyboard never reach us.
-      ReleaseAllKeys();
+      // Key-ups while another window has the keyboard never reach us; the
+      // keys --input holds are not the keyboard's and stay down.
+      ReleaseAllKeys(sdl.script.held);
       break;
     default:
       break;
