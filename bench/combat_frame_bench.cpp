@@ -18,9 +18,8 @@
 #include "engine/platform/platform.h"
 #include "engine/text/fonts.h"
 #include "game/stage/combat.h"
-#include "game/stage/enemies.h"
+#include "game/stage/combat_level.h"
 #include "game/stage/game_state.h"
-#include "game/stage/stage_common.h"
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
 
@@ -92,20 +91,11 @@ void SetUpFight() {
   combat.grabberExplosion = Explosion{1, 3, 100};
 }
 
+// The level's own frame drawing; the alarm never sounds (it is due at 150).
 void DrawFrame(WindowHandle window) {
-  const CombatParams& params = kB70FloorParams;
-  ClampScroll();
-  DrawNearScenery(stage.mdbr01, stage.mdbr02, stage.mdbr03, false);
-  DrawCombatHero(window);
-  GunmanStep(window, params);
-  RunnerStep(window, params);
-  GrabberStep(window, params);
-  ExplosionStep(true, true, true);
-  HeroShotStep(window, params);
-  DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
-                "Part I-III : Mainterm Center B70th floor.");
-  DrawLayerStrip(stage.mdbr04, 480, 0, true);
-  DrawEnergy(window);
+  int32_t alarm = 0;
+  DrawLevelBack(window, kB70FloorLevel, alarm);
+  DrawLevelFront(window, kB70FloorLevel);
 }
 
 void RunFrames(benchmark::State& state, bool flip) {

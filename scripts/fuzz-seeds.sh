@@ -77,6 +77,10 @@ for clip in common/logo.act stn001/opening.act; do
   fi
 done
 
+# Regression: a clip whose picture decodes with errors, partly unwritten
+# (the scaler read those pixels).
+cp tests/media/damaged_clip.avi "$SEEDS/fuzz_media/regression-damaged-clip.avi"
+
 # The streaming build's wave reader reads the same kind of files.
 cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
 

@@ -23,13 +23,13 @@ constexpr const char* kEmpty = At<"", 0>;
 const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     // 0 to 4: what waits in Part II.
     kEmpty,
-    Centred<"빛이 사라진 곳에서 데코는 눈을 떴다.">,
+    Centred<"빛이 사라진 곳에서 아르데코는 눈을 떴다.">,
     kEmpty,
     Centred<"처음 보는 하늘, 처음 보는 도시.">,
     kEmpty,
     //
     kEmpty,
-    Centred<"마크로프레임의 다른 프레임들은">,
+    Centred<"매크로프레임의 다른 프레임들은">,
     kEmpty,
     Centred<"이미 이 도시에서도 깨어나 있었다.">,
     kEmpty,

@@ -14,7 +14,7 @@ const std::array<const char*, kSceneMessageCount> sceneMessages = {
     "손상이 치명적입니다."_message,
     "핵심 회로가 정지하고 있습니다."_message,
     "그러나 당신은 이기지 못했습니다."_message,
-    "나는 마크로프레임의 한 프레임일 뿐입니다."_message,
+    "나는 매크로프레임의 한 프레임일 뿐입니다."_message,
     "다른 프레임들이 이미 깨어났습니다."_message,
     "타르볼라는 곧 우리의 것이 됩니다."_message,
     "당신은 다시 우리를 만나게 될 것입니다."_message,

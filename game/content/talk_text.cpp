@@ -15,8 +15,8 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildTalkTable() {
   // The lobby of the Oklas Hotel: Serin briefs Ardeko.
   lobby[0] = {"데코, 왔구나. 시간이 없으니까 바로 말할게."_talk,
               "메인텀 센터 지하의 그 시스템,"_talk,
-              "마크로프레임 I이 제멋대로 움직이고 있어."_talk};
-  lobby[1] = {"지난주 정전도 사고가 아니었어."_talk, "경비 로봇들은 이제 누구 명령도 안 듣고,"_talk,
+              "매크로프레임 I이 제멋대로 움직이고 있어."_talk};
+  lobby[1] = {"지난주 정전도 사고가 아니었어."_talk, "무장 경비들은 이제 누구 명령도 안 듣고,"_talk,
               "하층부에선 사람들이 하나둘 사라지고 있어."_talk};
   lobby[2] = {"시스템 로그를 뒤져 봤는데 누가 기록을"_talk, "지운 흔적이 있더라."_talk,
               "그런데 지운 건 사람이 아니라 시스템이었어."_talk};
@@ -43,7 +43,7 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildTalkTable() {
                              "이 층 끝에 동력 통로가 있을 거야."_talk};
   // The system's hall: before the fight, when it answers, as it dies, and
   // when the light takes him.
-  table[kTalkSystemFirst + 0][0] = {"이게 마크로프레임 I인가."_talk,
+  table[kTalkSystemFirst + 0][0] = {"이게 매크로프레임 I인가."_talk,
                                     "도시 전체를 움직이는 기계치고는"_talk,
                                     "생각보다 조용하군."_talk};
   table[kTalkSystemFirst + 1][0] = {"말이 통할 상대는 아니군."_talk, "좋아, 여기서 끝내 주지."_talk,
@@ -52,7 +52,7 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildTalkTable() {
                                     "그럼 이런 게 또 있다는 말이야?"_talk, kBlank};
   table[kTalkSystemFirst + 3][0] = {"뭐지, 이 빛은...?"_talk, "몸이... 움직이지 않아!"_talk,
                                     "세린...!"_talk};
-  table[kTalkPowerPassage][0] = {"마크로프레임 동력 통로다."_talk,
+  table[kTalkPowerPassage][0] = {"매크로프레임 동력 통로다."_talk,
                                  "이 끝에 시스템의 본체가 있어."_talk, "세린, 조금만 기다려."_talk};
   return table;
 }

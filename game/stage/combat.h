@@ -1,15 +1,12 @@
 // The hero's side of a combat frame: scenery from the scroll values, drawing
 // and controlling the hero, his shot, the energy bar, the game over with its
-// banner, the opening remark and the developer keys.
+// banner, the opening remark and the developer refill.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/display/display.h"
 #include "game/stage/combat_state.h"
-
-// Starts the combat music unless it already plays.
-void StartCombatMusic();
 
 // Keeps `scrollX` within 0..2559 and wraps the layer scroll past 0 or 640.
 void ClampScroll();
@@ -48,10 +45,8 @@ bool GameOverStep(const CombatParams& params);
 // The banner's frame for this frame, while it is on.
 void DrawGameOverBanner();
 
-// Developer keys: the refill (Home down, Shift, F2, F3 touched) sets the
-// energy to 200; the skip (key down, Shift, End, F4 touched).
+// The developer refill (RefillChord) sets the energy to 200.
 bool RefillChordTaken();
-bool SkipChordTaken(int vk);
 
 // The opening remark once the title has faded: the talk box over the frame,
 // shown, then a fixed and a skippable wait. False when the program must end.

@@ -20,10 +20,11 @@ void StartLevel(const LevelData& level) {
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
   ResetCombat(*level.params);
-  StartCombatMusic();
+  StartSceneMusic(kCentreMusic);
 }
 
-// Steps 1 to 3 of the frame: scenery, the alarm, the hero.
+}  // namespace
+
 void DrawLevelBack(WindowHandle window, const LevelData& level, int32_t& alarm) {
   ClampScroll();
   DrawNearScenery(*level.leftEnd, *level.middle, *level.rightEnd, false);
@@ -35,7 +36,6 @@ void DrawLevelBack(WindowHandle window, const LevelData& level, int32_t& alarm) 
   DrawCombatHero(window);
 }
 
-// The enemies, the shot, the title, the banner, the foreground, the energy.
 void DrawLevelFront(WindowHandle window, const LevelData& level) {
   const CombatParams& params = *level.params;
   GunmanStep(window, params);
@@ -49,8 +49,6 @@ void DrawLevelFront(WindowHandle window, const LevelData& level) {
   DrawLayerStrip(*level.foreground, 480, 0, true);
   DrawEnergy(window);
 }
-
-}  // namespace
 
 void RunCombatLevel(WindowHandle window, const LevelData& level) {
   const CombatParams& params = *level.params;
@@ -69,7 +67,7 @@ void RunCombatLevel(WindowHandle window, const LevelData& level) {
     HeroControl(params);
     if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
     if (GameOverStep(params)) return;
-    if (gameState.worldX > 3150 || SkipChordTaken(level.skipKey)) {
+    if (gameState.worldX > 3150 || SceneSkipChord(level.skipKey)) {
       PlayEffect(window, stage.sfxBomb);
       gameState.sceneSelector = level.nextScene;
       gameState.worldX = gameState.heroX = 50;

@@ -23,9 +23,19 @@ struct LevelData {
   int32_t nextScene;
 };
 
+// The two levels that run on it: the B70 floor (scene 5) and the power
+// passage (scene 6).
+extern const LevelData kB70FloorLevel;
+extern const LevelData kPowerPassageLevel;
+
 // Runs a scrolling level with a foreground layer from its start until it ends,
 // restarts elsewhere or the player leaves.
 void RunCombatLevel(WindowHandle window, const LevelData& level);
+// A frame's drawing, in the two halves that the opening remark comes
+// between: the scenery, the alarm (every 150th frame) and the hero; then the
+// enemies, the shot, the title, the banner, the foreground and the energy.
+void DrawLevelBack(WindowHandle window, const LevelData& level, int32_t& alarm);
+void DrawLevelFront(WindowHandle window, const LevelData& level);
 
 // The ride down from floor 152 to -70 with the running floor counter, then
 // the arrival. False when the program must end.

@@ -1,9 +1,7 @@
-// What a combat frame shows and decides around the fight: the combat music,
-// the energy bar, the game over with its banner, the opening remark and the
-// developer keys.
+// What a combat frame shows and decides around the fight: the energy bar,
+// the game over with its banner, the opening remark and the developer refill.
 #include "engine/audio/sound.h"
 #include "engine/display/drawing.h"
-#include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
 #include "game/frontend/talk_box.h"
@@ -13,27 +11,12 @@
 #include "game/stage/stage_resources.h"
 #include "game/variant/build_variant.h"
 
-using platform::VK_END;
-using platform::VK_F2;
-using platform::VK_F3;
-using platform::VK_F4;
-using platform::VK_HOME;
-using platform::VK_SHIFT;
-
 namespace {
 
-constexpr int32_t kCombatMusic = 1002;
 constexpr int32_t kEnergyColour = 0xFF55;
 constexpr uint32_t kRemarkSkippableWait = 4000000;
 
 }  // namespace
-
-void StartCombatMusic() {
-  if (gameState.currentMusic == kCombatMusic) return;
-  LoadMusic(".\\stn101\\bgm02.bgm");
-  PlayMusic();
-  gameState.currentMusic = kCombatMusic;
-}
 
 void DrawEnergy(WindowHandle window) {
   DrawString(window, 14, 445, "ENERGY", kEnergyColour, Plain, display.backSurface);
@@ -70,17 +53,9 @@ void DrawGameOverBanner() {
 }
 
 bool RefillChordTaken() {
-  if (!(KeyHeld(VK_HOME) && KeyPressedOrHeld(VK_SHIFT) && KeyPressedOrHeld(VK_F2) &&
-        KeyPressedOrHeld(VK_F3))) {
-    return false;
-  }
+  if (!RefillChord()) return false;
   gameState.heroEnergy = 200;
   return true;
-}
-
-bool SkipChordTaken(int vk) {
-  return KeyHeld(vk) && KeyPressedOrHeld(VK_SHIFT) && KeyPressedOrHeld(VK_END) &&
-         KeyPressedOrHeld(VK_F4);
 }
 
 bool OpeningRemark(WindowHandle window, int32_t group) {

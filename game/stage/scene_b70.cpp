@@ -4,16 +4,15 @@
 #include "game/stage/scenes.h"
 #include "game/stage/stage_resources.h"
 
-void SceneB70Floor(WindowHandle window) {
-  const LevelData level{&kB70FloorParams,
-                        &stage.mdbr01,
-                        &stage.mdbr02,
-                        &stage.mdbr03,
-                        &stage.mdbr04,
-                        295,
-                        3,
-                        "Part I-III : Mainterm Center B70th floor.",
-                        platform::VK_PRIOR,
-                        6};
-  RunCombatLevel(window, level);
-}
+const LevelData kB70FloorLevel{&kB70FloorParams,
+                               &stage.mdbr01,
+                               &stage.mdbr02,
+                               &stage.mdbr03,
+                               &stage.mdbr04,
+                               295,
+                               3,
+                               "Part I-III : Mainterm Center B70th floor.",
+                               platform::VK_PRIOR,
+                               6};
+
+void SceneB70Floor(WindowHandle window) { RunCombatLevel(window, kB70FloorLevel); }

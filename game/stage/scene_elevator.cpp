@@ -31,7 +31,7 @@ void StartElevatorHall() {
   g.shotRightEnd = 640;
   g.heroEnergy = 200;
   ResetCombat(kElevatorHallParams);
-  StartCombatMusic();
+  StartSceneMusic(kCentreMusic);
 }
 
 void DrawHallFrame(WindowHandle window) {
@@ -102,7 +102,7 @@ void SceneElevatorHall(WindowHandle window) {
       if (!ElevatorRide(window, shaft, cabin)) return;
       break;
     }
-    if (SkipChordTaken(platform::VK_DELETE)) break;
+    if (SceneSkipChord(platform::VK_DELETE)) break;
   }
   gameState.sceneSelector = 5;
   gameState.worldX = gameState.heroX = 50;

@@ -5,16 +5,15 @@
 #include "game/stage/scenes.h"
 #include "game/stage/stage_resources.h"
 
-void ScenePowerPassage(WindowHandle window) {
-  const LevelData level{&kPowerPassageParams,
-                        &stage.mdbb01,
-                        &stage.mdbb02,
-                        &stage.mdbb03,
-                        &stage.mdbb04,
-                        297,
-                        8,
-                        "Part I-IV : Macroframe Power Passage.",
-                        platform::VK_NEXT,
-                        7};
-  RunCombatLevel(window, level);
-}
+const LevelData kPowerPassageLevel{&kPowerPassageParams,
+                                   &stage.mdbb01,
+                                   &stage.mdbb02,
+                                   &stage.mdbb03,
+                                   &stage.mdbb04,
+                                   297,
+                                   8,
+                                   "Part I-IV : Macroframe Power Passage.",
+                                   platform::VK_NEXT,
+                                   7};
+
+void ScenePowerPassage(WindowHandle window) { RunCombatLevel(window, kPowerPassageLevel); }

@@ -38,7 +38,7 @@ void StartSystemFight() {
   g.heroEnergy = 200;
   ResetCombat(kSystemFightParams);  // facing right, pose 0, not firing, fight off
   systemFight = SystemFight{};
-  StartCombatMusic();
+  StartSceneMusic(kCentreMusic);
 }
 
 // The twelve copies of the system's explosion, three frame counters apart.

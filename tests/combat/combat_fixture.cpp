@@ -1,10 +1,7 @@
 #include "tests/combat/combat_fixture.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/audio/sound.h"
 #include "engine/display/zgf_loader.h"
@@ -17,27 +14,33 @@
 #include "game/stage/combat_state.h"
 #include "game/stage/combat_system.h"
 #include "game/stage/game_state.h"
+#include "game/stage/scenes.h"
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/trace_lines.h"
 
 namespace combat_test {
+
+namespace {
+
+// The presented 640 x 480 picture without the rows' padding.
+void CopyPresented(const uint16_t* pixels, int pitchBytes, std::vector<uint16_t>& into) {
+  into.resize(640 * 480);
+  for (int y = 0; y < 480; ++y) {
+    std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, into.data() + y * 640);
+  }
+}
+
+}  // namespace
 
 void WatchingBackend::PresentFrame(const uint16_t* pixels, int pitchBytes) {
   HeadlessBackend::PresentFrame(pixels, pitchBytes);
   const uint64_t frame = platform::FrameCount();
   if (std::find(keep.begin(), keep.end(), frame) != keep.end()) {
-    std::vector<uint16_t> copy(640 * 480);
-    for (int y = 0; y < 480; ++y) {
-      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, copy.data() + y * 640);
-    }
-    kept[frame] = std::move(copy);
+    CopyPresented(pixels, pitchBytes, kept[frame]);
   }
-  if (keepLast) {
-    last.resize(640 * 480);
-    for (int y = 0; y < 480; ++y) {
-      std::copy_n(pixels + static_cast<size_t>(y) * (pitchBytes / 2), 640, last.data() + y * 640);
-    }
-  }
+  if (keepLast) CopyPresented(pixels, pitchBytes, last);
   if (afterPresent) afterPresent(frame);
 }
 
@@ -73,6 +76,23 @@ constexpr Picture kPictures[] = {
 };
 
 }  // namespace
+
+void RunCombatScene(int32_t scene, WindowHandle window) {
+  switch (scene) {
+    case 4:
+      SceneElevatorHall(window);
+      break;
+    case 5:
+      SceneB70Floor(window);
+      break;
+    case 6:
+      ScenePowerPassage(window);
+      break;
+    default:
+      SceneSystemFight(window);
+      break;
+  }
+}
 
 void CombatTest::SetUp() {
   backend = std::make_unique<WatchingBackend>();
@@ -147,49 +167,23 @@ uint64_t CombatTest::Frame() const { return platform::FrameCount(); }
 
 std::vector<std::string> CombatTest::EffectsPlayed() {
   std::vector<std::string> effects;
-  std::ifstream in(tracePath);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("\"event\":\"effect\"") == std::string::npos &&
-        line.find("\"event\": \"effect\"") == std::string::npos) {
-      continue;
-    }
-    const auto frameAt = line.find("\"frame\":");
-    const auto fileAt = line.find("\"file\":");
-    if (frameAt == std::string::npos || fileAt == std::string::npos) continue;
-    const auto frameStart = line.find_first_of("0123456789", frameAt);
-    const auto frameEnd = line.find_first_not_of("0123456789", frameStart);
-    const auto fileStart = line.find('"', line.find(':', fileAt) + 1) + 1;
-    const auto fileEnd = line.find('"', fileStart);
-    effects.push_back(line.substr(frameStart, frameEnd - frameStart) + " " +
-                      line.substr(fileStart, fileEnd - fileStart));
+  for (const auto& line : testing_support::ReadTraceLines(tracePath)) {
+    if (line.event != "effect") continue;
+    effects.push_back(std::to_string(line.frame) + " " + line.Field("file"));
   }
   return effects;
 }
 
 std::vector<std::string> CombatTest::TraceLines(const std::string& event) {
   std::vector<std::string> lines;
-  std::ifstream in(tracePath);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.find("\"event\":\"" + event + "\"") != std::string::npos ||
-        line.find("\"event\": \"" + event + "\"") != std::string::npos) {
-      lines.push_back(line);
-    }
+  for (const auto& line : testing_support::ReadTraceLines(tracePath)) {
+    if (line.event == event) lines.push_back(line.text);
   }
   return lines;
 }
 
 std::string CombatTest::Scratch() {
-  if (scratch.empty()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = info->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    scratch = (std::filesystem::temp_directory_path() /
-               ("tarvola-combat-" + std::to_string(getpid()) + "-" + name))
-                  .string();
-    std::filesystem::create_directories(scratch);
-  }
+  if (scratch.empty()) scratch = testing_support::MakeScratchFolder("combat");
   return scratch;
 }
 

@@ -30,6 +30,9 @@ struct WatchingBackend : platform::HeadlessBackend {
                       platform::BoxIcon icon) override;
 };
 
+// Runs combat scene 4, 5 or 6, or else the system fight (7), once.
+void RunCombatScene(int32_t scene, WindowHandle window);
+
 class CombatTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -110,6 +110,43 @@ TEST_F(ScenesTest, GameOverInTheSystemFightRestartsThePowerPassageWith100) {
   EXPECT_EQ(gameState.stageEnd, 1);
 }
 
+TEST_F(ScenesTest, GameOverInEachSceneKeepsOrDropsTheMusicAndRestartsItsScene) {
+  // The energy is gone once the second frame is shown: the hall and B70
+  // forget their music at once, the passage and the system only at the
+  // restart, which after 200 frames of the banner names scene 4 (energy
+  // refilled there) or scene 6 with 100.
+  struct Case {
+    void (*scene)(WindowHandle);
+    int32_t musicUnderBanner, restartScene, energyAfter;
+  };
+  const Case cases[] = {{SceneElevatorHall, 0, 4, 0},
+                        {SceneB70Floor, 0, 4, 0},
+                        {ScenePowerPassage, 1002, 6, 100},
+                        {SceneSystemFight, 1002, 6, 100}};
+  for (const Case& c : cases) {
+    NewGame(200);
+    gameState.heroEnergy = 200;
+    gameState.currentMusic = 1002;
+    const uint64_t start = Frame();
+    int32_t musicUnderBanner = -1;
+    backend->afterPresent = [&](uint64_t frame) {
+      if (frame - start == 2) gameState.heroEnergy = 0;
+      if (frame - start == 3) musicUnderBanner = gameState.currentMusic;
+    };
+    Script("");
+    c.scene(window);
+    backend->afterPresent = nullptr;
+    EXPECT_EQ(musicUnderBanner, c.musicUnderBanner) << c.restartScene;
+    EXPECT_EQ(Frame() - start, 203u) << "the banner's 201st frame ends it";
+    EXPECT_EQ(gameState.sceneSelector, c.restartScene);
+    EXPECT_EQ(gameState.heroEnergy, c.energyAfter);
+    EXPECT_EQ(gameState.currentMusic, 0);
+    EXPECT_EQ(gameState.gameRunning, 1);
+    EXPECT_EQ(gameState.stageEnd, 0);
+    EXPECT_EQ(gameState.quitFlag, 0);
+  }
+}
+
 TEST_F(ScenesTest, SystemScriptStepsAndTheFight) {
   const uint64_t start = Frame();
   std::vector<std::pair<uint64_t, int32_t>> steps;
@@ -243,6 +280,8 @@ TEST_F(ScenesTest, DeveloperChords) {
       {"refill, system", SceneSystemFight, "2 Home+Shift+F2+F3\n3 Esc\n4-9 Ctrl", 50, 200, 0,
        false},
       {"refill saves the frame the energy ran out", SceneElevatorHall,
+       "2 Home+Shift+F2+F3\n3 Esc\n4-9 Ctrl", 0, 200, 0, false},
+      {"refill saves the frame the energy ran out, system", SceneSystemFight,
        "2 Home+Shift+F2+F3\n3 Esc\n4-9 Ctrl", 0, 200, 0, false},
       {"no refill without Home", SceneB70Floor, "2 Shift+F2+F3\n3 Esc\n4-9 Ctrl", 50, 50, 0, false},
       {"skip the hall, no ride", SceneElevatorHall, "2 Delete+Shift+End+F4", 200, 200, 5, false},

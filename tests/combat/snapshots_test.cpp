@@ -1,15 +1,14 @@
 // Pictures of the combat scenes as they are shown, written as PNG files for
 // a person to look at (into TARVOLA_COMBAT_SNAP_DIR when set, else into the
 // test's scratch folder): the elevator hall with its remark, the ride, the
-// B70 floor, the power passage, a fight with all three enemies, the
-// game-over banner, the system fight with its lasers and its closing light.
+// B70 floor, the power passage, a fight with all three enemies, the grabber
+// holding the hero, the game-over banner, the system fight with its lasers
+// and its closing light.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/platform/png_writer.h"
 #include "game/stage/combat_state.h"
@@ -17,6 +16,7 @@
 #include "game/stage/game_state.h"
 #include "game/stage/scenes.h"
 #include "tests/combat/combat_fixture.h"
+#include "tests/combat/winning_input.h"
 
 namespace combat_test {
 namespace {
@@ -37,13 +37,6 @@ class SnapshotTest : public CombatTest {
     ASSERT_TRUE(platform::WriteRgb565Png(Folder() + "/" + name + ".png", backend->last.data(), 640,
                                          480, 640, error))
         << error;
-  }
-  std::string Winning(int32_t scene) {
-    std::ifstream in(std::string(COMBAT_WINNING_DIR) + "/scene" + std::to_string(scene) +
-                     "-slowdown200.input");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
   std::set<std::string> saved;
 };
@@ -70,21 +63,8 @@ TEST_F(SnapshotTest, CombatScenesAsShown) {
   };
   for (scene = 4; scene <= 7; ++scene) {
     start = Frame();
-    Script(Winning(scene));
-    switch (scene) {
-      case 4:
-        SceneElevatorHall(window);
-        break;
-      case 5:
-        SceneB70Floor(window);
-        break;
-      case 6:
-        ScenePowerPassage(window);
-        break;
-      default:
-        SceneSystemFight(window);
-        break;
-    }
+    Script(WinningInput(scene, 200));
+    RunCombatScene(scene, window);
   }
   // A stand on B70 without moving: the enemies come, the energy runs out.
   NewGame(200);
@@ -101,13 +81,15 @@ TEST_F(SnapshotTest, CombatScenesAsShown) {
         combat.runner.x < 560 && combat.grabber.x < 540) {
       Save("fight-three-enemies");
     }
+    if (combat.grabber.held == 10) Save("grabber-holding");
     if (combat.bannerOn && combat.bannerCounter == 45) Save("game-over");
   };
   Script("");
   SceneB70Floor(window);
   backend->afterPresent = nullptr;
-  for (const char* name : {"hall-remark", "hall", "ride", "b70", "passage", "system-lasers",
-                           "system-lines", "system-light", "fight-three-enemies", "game-over"}) {
+  for (const char* name :
+       {"hall-remark", "hall", "ride", "b70", "passage", "system-lasers", "system-lines",
+        "system-light", "fight-three-enemies", "grabber-holding", "game-over"}) {
     EXPECT_TRUE(saved.count(name)) << name;
   }
 }

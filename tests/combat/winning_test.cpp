@@ -5,48 +5,18 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "game/stage/combat_state.h"
 #include "game/stage/combat_system.h"
 #include "game/stage/game_state.h"
-#include "game/stage/scenes.h"
 #include "tests/combat/autopilot.h"
 #include "tests/combat/combat_fixture.h"
+#include "tests/combat/winning_input.h"
 
 namespace combat_test {
 namespace {
-
-std::string WinningFile(int32_t scene, int32_t slowdown) {
-  return std::string(COMBAT_WINNING_DIR) + "/scene" + std::to_string(scene) + "-slowdown" +
-         std::to_string(slowdown) + ".input";
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void RunScene(int32_t scene, WindowHandle window) {
-  switch (scene) {
-    case 4:
-      SceneElevatorHall(window);
-      break;
-    case 5:
-      SceneB70Floor(window);
-      break;
-    case 6:
-      ScenePowerPassage(window);
-      break;
-    default:
-      SceneSystemFight(window);
-      break;
-  }
-}
 
 constexpr int kPilotKeys[] = {platform::VK_LEFT, platform::VK_RIGHT, platform::VK_DOWN,
                               platform::VK_CONTROL, platform::VK_SPACE};
@@ -89,12 +59,12 @@ class WinningTest : public CombatTest, public ::testing::WithParamInterface<int3
           keys[rel] = chosen;
         };
       } else {
-        Script(ReadFile(WinningFile(scene, slowdown)));
+        Script(WinningInput(scene, slowdown));
         backend->afterPresent = [&](uint64_t frame) {
           if (frame - chainStart > 40000) platform::RequestProgramEnd();
         };
       }
-      RunScene(scene, window);
+      RunCombatScene(scene, window);
       backend->afterPresent = nullptr;
       frames[scene] = Frame() - start;
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/frontend/config_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ Bytes Encoded(int32_t volume, int32_t slowdown, int32_t joystick) {
 class ConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() /
-          ("tarvola-config-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testing_support::MakeScratchFolder("config");
     SetConfigFolder(dir.string());
     configRecord = ConfigRecord{};
   }

@@ -2,7 +2,6 @@
 // stays within its width.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "game/content/picture_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -43,20 +43,17 @@ int RunGallery(const fs::path& dataDir) {
   return std::system(command.c_str());
 }
 
-// A scratch folder of this process, gone when the test ends.
-struct ScratchDir {
-  explicit ScratchDir(const char* name)
-      : path(fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
+// Each test's data folder, an empty scratch folder; kept when the test fails.
+class Gallery : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = testing_support::MakeScratchFolder("gallery"); }
+  void TearDown() override {
+    if (!HasFailure()) fs::remove_all(dir);
   }
-  ~ScratchDir() { fs::remove_all(path); }
-  fs::path path;
+  fs::path dir;
 };
 
-TEST(Gallery, WrittenWithEveryPictureMissing) {
-  const ScratchDir scratch("tarvola-gallery-empty");
-  const fs::path& dir = scratch.path;
+TEST_F(Gallery, WrittenWithEveryPictureMissing) {
   ASSERT_EQ(RunGallery(dir), 0);
   const PngSize size = ReadPngSize(dir / "gallery.png");
   ASSERT_TRUE(size.ok);
@@ -64,9 +61,7 @@ TEST(Gallery, WrittenWithEveryPictureMissing) {
   EXPECT_GT(size.height, 0u);
 }
 
-TEST(Gallery, BrokenPictureFilesAreShownAsMissing) {
-  const ScratchDir scratch("tarvola-gallery-broken");
-  const fs::path& dir = scratch.path;
+TEST_F(Gallery, BrokenPictureFilesAreShownAsMissing) {
   // Truncated, wrong signature, and a header promising more pixels than follow.
   const std::string contents[] = {"ZG", std::string(60, 'x'),
                                   std::string("ZGF") + std::string(50, '\xff')};

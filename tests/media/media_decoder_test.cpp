@@ -93,6 +93,21 @@ TEST_F(MediaDecoderTest, PicturesOfAnyWidthStayInsideTheirPixels) {
   }
 }
 
+TEST_F(MediaDecoderTest, PicturesDecodedWithErrorsAreNotShown) {
+  // A clip of the game's kind, mangled by the fuzzer: its one picture comes
+  // out of the decoder marked as damaged, partly never written.
+  const std::string path = std::string(TARVOLA_SOURCE_DIR) + "/tests/media/damaged_clip.avi";
+  std::string error;
+  auto decoder = platform::OpenMediaDecoder(path, 44100, error);
+  ASSERT_TRUE(decoder) << error;
+  std::vector<uint16_t> pixels;
+  for (int64_t ms = 0; ms <= 2000 && !platform::DecoderFinished(*decoder); ms += 16) {
+    platform::DecodeAhead(*decoder, ms, 250);
+    EXPECT_FALSE(platform::TakePicture(*decoder, ms, 640, 360, pixels)) << ms;
+  }
+  EXPECT_TRUE(platform::DecoderFinished(*decoder));
+}
+
 TEST_F(MediaDecoderTest, RefusesWhatIsNotAClip) {
   std::vector<uint8_t> clip = EncodeTestClip(TestClip{});
   std::vector<uint8_t> garbage(4096);

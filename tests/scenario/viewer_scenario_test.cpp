@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "tools/zgf/zgf_writer.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -20,10 +20,7 @@ using testing_support::MakePicture;
 class ViewerScenario : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / (std::string("tarvola-viewer-") + info->name() + "-" +
-                                             std::to_string(getpid()));
-    fs::remove_all(dir);
+    dir = testing_support::MakeScratchFolder("viewer");
     fs::create_directories(dir / "snaps");
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -2,41 +2,19 @@
 
 #include <png.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/zgf/zgf_writer.h"
 
 namespace shell_test {
 namespace fs = std::filesystem;
 
-std::string TraceLine::Field(const std::string& key) const {
-  const std::string start = "\"" + key + "\":\"";
-  const size_t at = text.find(start);
-  if (at == std::string::npos) return "";
-  const size_t begin = at + start.size();
-  return text.substr(begin, text.find('"', begin) - begin);
-}
-
-int64_t TraceLine::Number(const std::string& key) const {
-  const std::string start = "\"" + key + "\":";
-  const size_t at = text.find(start);
-  if (at == std::string::npos) return -1;
-  return std::stoll(text.substr(at + start.size()));
-}
-
 void ProgramRun::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  // One flat folder: a parameterised name's slash would leave its parent behind.
-  std::string name = std::string("tarvola-shell-") + std::to_string(::getpid()) + "-" +
-                     info->test_suite_name() + "-" + info->name();
-  std::replace(name.begin(), name.end(), '/', '-');
-  dir = fs::temp_directory_path() / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  dir = testing_support::MakeScratchFolder("shell");
   configDir = dir / "config" / "QUORATH" / "Tarvola";
 }
 
@@ -68,15 +46,7 @@ int ProgramRun::Run(const std::string& args, const std::string& script,
                     " --data " + TARVOLA_DATA_DIR;
   if (args.find("--config-dir") == std::string::npos) all += " --config-dir " + configDir.string();
   const int code = RunBare(program, all + " " + args);
-  trace.clear();
-  std::istringstream lines(ReadFile(dir / "trace.jsonl"));
-  for (std::string line; std::getline(lines, line);) {
-    TraceLine t;
-    t.text = line;
-    t.event = t.Field("event");
-    t.frame = t.Number("frame");
-    trace.push_back(t);
-  }
+  trace = testing_support::ReadTraceLines((dir / "trace.jsonl").string());
   return code;
 }
 

@@ -9,17 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/trace_lines.h"
+
 namespace shell_test {
 
-// One line of the trace.
-struct TraceLine {
-  std::string event;
-  int64_t frame = -1;
-  std::string text;  // the whole JSON line
-  // The value of a string field, or "" when the line has none.
-  std::string Field(const std::string& key) const;
-  int64_t Number(const std::string& key) const;
-};
+using testing_support::TraceLine;
 
 class ProgramRun : public ::testing::Test {
  protected:

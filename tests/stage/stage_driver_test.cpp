@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/display/display.h"
+#include "engine/platform/content_path.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/messages.h"
 #include "game/stage/game_state.h"
@@ -96,6 +99,33 @@ TEST_F(StageDriver, UnknownSceneNumberEndsTheStage) {
   }
 }
 
+// A picture that cannot be read shows the loader's box and stays missing;
+// the stage loads the rest and goes on, and releases the 21 it has.
+TEST_F(StageDriver, MissingPictureIsReportedAndTheStageGoesOn) {
+  Start("");
+  // The content as built, without the wallet lying in the room.
+  const std::filesystem::path data = ScratchDir() + "/data";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TARVOLA_DATA_DIR)) {
+    const auto relative = std::filesystem::relative(entry.path(), TARVOLA_DATA_DIR);
+    if (entry.is_directory()) {
+      std::filesystem::create_directories(data / relative);
+    } else if (relative != std::filesystem::path("stn101/pocket1.stg")) {
+      std::filesystem::create_symlink(entry.path(), data / relative);
+    }
+  }
+  platform::SetContentDir(data.string());
+  LoadStageResources();
+  const auto boxes = Events("messagebox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("pocket1.stg"), std::string::npos) << boxes[0];
+  EXPECT_FALSE(stage.pocket1);
+  EXPECT_TRUE(stage.pocket2);
+  EXPECT_TRUE(stage.talkBoxSurface);
+  EXPECT_EQ(gameState.stageEnd, 0);
+  EXPECT_EQ(gameState.quitFlag, 0);
+  EXPECT_EQ(ReleaseStageSurfaces(), 21);
+}
+
 // A released picture is emptied: a second release finds none left.
 TEST_F(StageDriver, ReleasedPicturesAreEmptied) {
   Start("");
@@ -114,6 +144,7 @@ TEST_F(StageDriver, ProgramEndStopsEveryHotelScene) {
       {1, ""},           // during the conversation
       {2, "20 Space"},   // wallet picture's wait (hero at 400)
       {3, "5-30 Left"},  // the remark's wait at the left edge
+      {4, "5-30 Left"},  // the taxi ride (4 stands for it)
   };
   for (const Case& c : cases) {
     const bool ride = c.scene == 4;

@@ -1,7 +1,5 @@
 #include "tests/stream/stream_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -9,16 +7,12 @@
 #include "engine/audio/stream/effect_controls.h"
 #include "engine/platform/audio_device.h"
 #include "engine/platform/content_path.h"
+#include "tests/support/scratch_folder.h"
 
 namespace stream_testing {
 
 std::string ScratchDir(const std::string& what) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = "tarvola-stream-" + std::to_string(getpid()) + "-" + what + "-" +
-                           info->test_suite_name() + "-" + info->name();
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
-  std::filesystem::create_directories(path);
-  return path;
+  return testing_support::MakeScratchFolder("stream-" + what);
 }
 
 void StreamTest::SetUp() {

@@ -1,14 +1,12 @@
 #include "tests/support/headless_fixture.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/content_path.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
+#include "tests/support/scratch_folder.h"
 
 namespace testing_support {
 namespace {
@@ -42,15 +40,7 @@ void HeadlessTest::TearDown() {
 void HeadlessTest::BringUpDisplay() { ASSERT_EQ(InitDisplay(window), 1); }
 
 std::string HeadlessTest::TempDir() {
-  if (tempDir.empty()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // One flat folder per test and process: runs side by side never share one.
-    std::string name = std::string("tarvola-") + info->test_suite_name() + "-" + info->name() +
-                       "-" + std::to_string(getpid());
-    std::replace(name.begin(), name.end(), '/', '-');
-    tempDir = (std::filesystem::temp_directory_path() / name).string();
-    std::filesystem::create_directories(tempDir);
-  }
+  if (tempDir.empty()) tempDir = MakeScratchFolder("test");
   return tempDir;
 }
 

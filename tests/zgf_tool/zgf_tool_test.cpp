@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
 #include "tools/zgf/zgf_writer.h"
 
 namespace {
@@ -32,13 +33,7 @@ RunResult RunZgf(const std::string& arguments) {
 
 class ZgfToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = (std::filesystem::temp_directory_path() /
-           ("tarvola-zgf-tool-" + std::string(info->name())))
-              .string();
-    std::filesystem::create_directories(dir);
-  }
+  void SetUp() override { dir = testing_support::MakeScratchFolder("zgf-tool"); }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   std::string dir;

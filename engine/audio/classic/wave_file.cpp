@@ -1,5 +1,6 @@
 #include "engine/audio/classic/wave_file.h"
 
+#include "engine/platform/riff/pcm_record.h"
 #include "engine/platform/riff/riff_file.h"
 
 namespace {
@@ -8,17 +9,6 @@ using platform::RiffChunk;
 using platform::RiffFile;
 
 enum class FormatRead { kEffect, kMusic };
-
-platform::PcmFormat ParseFormat(const uint8_t* p) {
-  platform::PcmFormat f;
-  f.formatTag = platform::LoadLe16(p);
-  f.channels = platform::LoadLe16(p + 2);
-  f.samplesPerSec = platform::LoadLe32(p + 4);
-  f.avgBytesPerSec = platform::LoadLe32(p + 8);
-  f.blockAlign = platform::LoadLe16(p + 12);
-  f.bitsPerSample = platform::LoadLe16(p + 14);
-  return f;
-}
 
 bool ReadWave(RiffFile* file, FormatRead kind, WaveData& wave) {
   RiffChunk riff;
@@ -33,7 +23,7 @@ bool ReadWave(RiffFile* file, FormatRead kind, WaveData& wave) {
   const int32_t wanted = kind == FormatRead::kEffect ? 18 : 16;
   if (kind == FormatRead::kMusic && fmt.cksize < 16) return false;
   if (platform::RiffRead(file, record, wanted) != wanted) return false;
-  wave.format = ParseFormat(record);
+  wave.format = platform::LoadPcmRecord(record);
   if (wave.format.formatTag != 1) return false;
   if (kind == FormatRead::kMusic && !platform::PlayablePcmFormat(wave.format)) return false;
   if (platform::RiffAscend(file, fmt) != 0) return false;

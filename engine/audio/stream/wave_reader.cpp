@@ -3,13 +3,13 @@
 
 #include "engine/audio/stream/sound_gate.h"
 #include "engine/audio/stream/wave_file.h"
+#include "engine/platform/riff/pcm_record.h"
 
+using platform::kPcmRecordBytes;
 using platform::RiffChunk;
 using platform::RiffFile;
 
 namespace {
-
-constexpr size_t kPcmPartBytes = 16;
 
 // The bytes of the file from the current position to its end.
 uint64_t BytesLeft(const RiffFile* file) {
@@ -21,14 +21,14 @@ uint64_t BytesLeft(const RiffFile* file) {
 // Reads the "fmt " chunk the file stands at. The extra size and the extra
 // bytes are taken only from inside the chunk.
 WaveResult ReadFormat(RiffFile* file, const RiffChunk& fmt, std::unique_ptr<WaveFormat>& format) {
-  if (fmt.cksize < kPcmPartBytes) return kWaveBadForm;
-  uint8_t pcm[kPcmPartBytes];
-  if (platform::RiffRead(file, pcm, kPcmPartBytes) != static_cast<int32_t>(kPcmPartBytes)) {
+  if (fmt.cksize < kPcmRecordBytes) return kWaveBadForm;
+  uint8_t pcm[kPcmRecordBytes];
+  if (platform::RiffRead(file, pcm, kPcmRecordBytes) != static_cast<int32_t>(kPcmRecordBytes)) {
     return kWaveReadFailed;
   }
   uint16_t extraSize = 0;
   // A 16-byte chunk of another tag (a plain WAVEFORMAT) has no extra size.
-  if (platform::LoadLe16(pcm) != 1 && fmt.cksize > kPcmPartBytes) {
+  if (platform::LoadLe16(pcm) != 1 && fmt.cksize > kPcmRecordBytes) {
     uint8_t size[2];
     if (fmt.cksize < kWaveFormatHeaderBytes || platform::RiffRead(file, size, 2) != 2) {
       return kWaveReadFailed;
@@ -43,8 +43,8 @@ WaveResult ReadFormat(RiffFile* file, const RiffChunk& fmt, std::unique_ptr<Wave
   } catch (const std::bad_alloc&) {
     return kWaveNoMemory;
   }
-  std::copy(pcm, pcm + kPcmPartBytes, format->bytes.begin());
-  platform::StoreLe16(format->bytes.data() + kPcmPartBytes, extraSize);
+  std::copy(pcm, pcm + kPcmRecordBytes, format->bytes.begin());
+  platform::StoreLe16(format->bytes.data() + kPcmRecordBytes, extraSize);
   if (extraSize != 0 && platform::RiffRead(file, format->bytes.data() + kWaveFormatHeaderBytes,
                                            extraSize) != extraSize) {
     return kWaveBadForm;
@@ -81,28 +81,14 @@ uint16_t WaveExtraSize(const WaveFormat& format) {
 }
 
 platform::PcmFormat WavePcmFormat(const WaveFormat& format) {
-  platform::PcmFormat pcm;
-  if (format.bytes.size() < kPcmPartBytes) return pcm;
-  const uint8_t* p = format.bytes.data();
-  pcm.formatTag = platform::LoadLe16(p);
-  pcm.channels = platform::LoadLe16(p + 2);
-  pcm.samplesPerSec = platform::LoadLe32(p + 4);
-  pcm.avgBytesPerSec = platform::LoadLe32(p + 8);
-  pcm.blockAlign = platform::LoadLe16(p + 12);
-  pcm.bitsPerSample = platform::LoadLe16(p + 14);
-  return pcm;
+  if (format.bytes.size() < kPcmRecordBytes) return platform::PcmFormat{};
+  return platform::LoadPcmRecord(format.bytes.data());
 }
 
 WaveFormat MakeWaveFormat(const platform::PcmFormat& pcm) {
   WaveFormat format;
   format.bytes.assign(kWaveFormatHeaderBytes, 0);
-  uint8_t* p = format.bytes.data();
-  platform::StoreLe16(p, pcm.formatTag);
-  platform::StoreLe16(p + 2, pcm.channels);
-  platform::StoreLe32(p + 4, pcm.samplesPerSec);
-  platform::StoreLe32(p + 8, pcm.avgBytesPerSec);
-  platform::StoreLe16(p + 12, pcm.blockAlign);
-  platform::StoreLe16(p + 14, pcm.bitsPerSample);
+  platform::StorePcmRecord(format.bytes.data(), pcm);
   return format;
 }
 

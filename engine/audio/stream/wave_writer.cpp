@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/stream/wave_file.h"
+#include "engine/platform/riff/pcm_record.h"
 
 using platform::RiffChunk;
 
@@ -55,7 +56,8 @@ WaveResult CreateWave(const std::string& fileName, const WaveFormat& format, Wav
   // PCM keeps the 16-byte record; other tags carry their extra size and bytes.
   const size_t extra =
       std::min<size_t>(WaveExtraSize(format), format.bytes.size() - kWaveFormatHeaderBytes);
-  const size_t formatBytes = WaveFormatTag(format) == 1 ? 16 : kWaveFormatHeaderBytes + extra;
+  const size_t formatBytes =
+      WaveFormatTag(format) == 1 ? platform::kPcmRecordBytes : kWaveFormatHeaderBytes + extra;
   if (!WriteChunk(writer.file, "fmt ", format.bytes.data(), formatBytes)) return Fail(writer);
   uint8_t placeholder[4];
   platform::StoreLe32(placeholder, kFactPlaceholder);

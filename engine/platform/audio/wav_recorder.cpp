@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/platform/audio/mixer_state.h"
+#include "engine/platform/riff/pcm_record.h"
 #include "engine/platform/riff/riff_file.h"
 
 namespace platform {
@@ -26,13 +27,8 @@ bool OpenAudioRecorder(const std::string& path, uint32_t rate) {
     return false;
   }
   const PcmFormat format = MakePcmFormat(rate, 16, 2);
-  uint8_t fmt[16];
-  StoreLe16(fmt + 0, format.formatTag);
-  StoreLe16(fmt + 2, format.channels);
-  StoreLe32(fmt + 4, format.samplesPerSec);
-  StoreLe32(fmt + 8, format.avgBytesPerSec);
-  StoreLe16(fmt + 12, format.blockAlign);
-  StoreLe16(fmt + 14, format.bitsPerSample);
+  uint8_t fmt[kPcmRecordBytes];
+  StorePcmRecord(fmt, format);
   RiffChunk fmtChunk;
   recorder.form.fccType = FourCc("WAVE");
   fmtChunk.ckid = FourCc("fmt ");
@@ -57,7 +53,8 @@ void RecordAudio(const int16_t* frames, uint32_t count) {
   while (count > 0) {
     const uint32_t n = std::min<uint32_t>(count, 4096);
     for (uint32_t i = 0; i < n * 2; ++i) StoreLe16(bytes + 2 * i, static_cast<uint16_t>(frames[i]));
-    if (RiffWrite(recorder.file, bytes, static_cast<int32_t>(n * 4)) != static_cast<int32_t>(n * 4)) {
+    if (RiffWrite(recorder.file, bytes, static_cast<int32_t>(n * 4)) !=
+        static_cast<int32_t>(n * 4)) {
       recorder.failed = true;
       std::fprintf(stderr, "the audio file could not be written completely\n");
       return;

@@ -31,22 +31,10 @@ void HeadlessBackend::ApplyScript() {
   const uint64_t frame = FrameCount();
   if (frame == appliedFrame) return;
   appliedFrame = frame;
-  for (int vk : script.allKeys) {
-    bool held = false;
-    for (const auto& rule : script.rules) {
-      if (frame >= rule.first && frame <= rule.last &&
-          std::find(rule.keys.begin(), rule.keys.end(), vk) != rule.keys.end()) {
-        held = true;
-        break;
-      }
-    }
-    // Only a change reaches the key table: a key held over many frames
-    // went down once, as a real key does.
-    SetKeyState(vk, held);
-  }
-  for (const auto& rule : script.rules) {
-    if (rule.close && frame >= rule.first && frame <= rule.last) RequestWindowClose();
-  }
+  // Only a change reaches the key table: a key held over many frames went
+  // down once, as a real key does.
+  for (int vk : script.allKeys) SetKeyState(vk, ScriptHoldsKey(script, vk, frame));
+  if (ScriptClosesWindow(script, frame)) RequestWindowClose();
 }
 
 bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
@@ -57,13 +45,8 @@ bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
 
 bool HeadlessBackend::JoystickPosition(int id, JoyInfo& info) {
   if (!script.mentionsJoystick) return false;
-  const uint64_t frame = FrameCount();
   info = JoyInfo{0x8000, 0x8000, 0x8000, 0};
-  for (const auto& rule : script.rules) {
-    if (rule.joystick && rule.joyId == id && frame >= rule.first && frame <= rule.last) {
-      info = rule.joy;
-    }
-  }
+  ScriptJoystick(script, id, FrameCount(), info);
   return true;
 }
 

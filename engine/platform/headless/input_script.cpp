@@ -12,6 +12,10 @@ namespace {
 
 constexpr size_t kMaxScriptBytes = 1 << 20;
 
+bool Covers(const InputRule& rule, uint64_t frame) {
+  return frame >= rule.first && frame <= rule.last;
+}
+
 bool ParseUnsigned(const std::string& text, uint64_t& value) {
   if (text.empty()) return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -122,6 +126,29 @@ bool LoadInputScript(const std::string& path, InputScript& script, std::string& 
     return false;
   }
   return true;
+}
+
+bool ScriptHoldsKey(const InputScript& script, int vk, uint64_t frame) {
+  return std::any_of(script.rules.begin(), script.rules.end(), [&](const InputRule& rule) {
+    return Covers(rule, frame) &&
+           std::find(rule.keys.begin(), rule.keys.end(), vk) != rule.keys.end();
+  });
+}
+
+bool ScriptClosesWindow(const InputScript& script, uint64_t frame) {
+  return std::any_of(script.rules.begin(), script.rules.end(),
+                     [&](const InputRule& rule) { return rule.close && Covers(rule, frame); });
+}
+
+bool ScriptJoystick(const InputScript& script, int id, uint64_t frame, JoyInfo& info) {
+  bool found = false;
+  for (const InputRule& rule : script.rules) {
+    if (rule.joystick && rule.joyId == id && Covers(rule, frame)) {
+      info = rule.joy;
+      found = true;
+    }
+  }
+  return found;
 }
 
 }  // namespace platform

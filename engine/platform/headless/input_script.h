@@ -33,4 +33,12 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
 // Reads and parses a script file (refused above 1 MiB).
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error);
 
+// What a script says for one frame, as every back end that plays it reads
+// it: whether a rule holds the key, whether a rule presses the close button,
+// and the joystick reading of the last rule for that joystick (false, info
+// untouched, when none covers the frame).
+bool ScriptHoldsKey(const InputScript& script, int vk, uint64_t frame);
+bool ScriptClosesWindow(const InputScript& script, uint64_t frame);
+bool ScriptJoystick(const InputScript& script, int id, uint64_t frame, JoyInfo& info);
+
 }  // namespace platform

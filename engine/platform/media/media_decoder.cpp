@@ -234,9 +234,12 @@ int ReceivePictures(MediaDecoder& d) {
       return got;
     }
     if (rc < 0) return got;
-    if (!VideoSizeAcceptable(d.frame->width, d.frame->height) || d.frame->format < 0) {
+    if (!VideoSizeAcceptable(d.frame->width, d.frame->height) || d.frame->format < 0 ||
+        d.frame->decode_error_flags != 0 || (d.frame->flags & AV_FRAME_FLAG_CORRUPT)) {
       av_frame_unref(d.frame);
-      continue;  // a damaged picture is skipped, not shown
+      // A damaged picture is skipped, not shown: one the decoder reports as
+      // decoded with errors may hold pixels it never wrote.
+      continue;
     }
     const int64_t ms = std::max(PictureMs(d, d.frame), d.lastPictureMs + 1);
     d.lastPictureMs = ms;

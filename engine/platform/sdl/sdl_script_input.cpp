@@ -13,20 +13,6 @@ namespace platform {
 
 namespace {
 
-bool RuleCovers(const InputRule& rule, uint64_t frame) {
-  return frame >= rule.first && frame <= rule.last;
-}
-
-bool ScriptHoldsAt(const InputScript& script, int vk, uint64_t frame) {
-  for (const InputRule& rule : script.rules) {
-    if (RuleCovers(rule, frame) &&
-        std::find(rule.keys.begin(), rule.keys.end(), vk) != rule.keys.end()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // Whether a real key with this virtual-key code is down, from SDL's own
 // keyboard state (the key table cannot tell who holds a key).
 bool RealKeyDown(int vk) {
@@ -51,7 +37,7 @@ void SdlApplyScript() {
   if (frame == script.appliedFrame) return;
   script.appliedFrame = frame;
   for (int vk : script.script.allKeys) {
-    const bool held = ScriptHoldsAt(script.script, vk, frame);
+    const bool held = ScriptHoldsKey(script.script, vk, frame);
     const auto it = std::find(script.held.begin(), script.held.end(), vk);
     const bool wasHeld = it != script.held.end();
     if (held == wasHeld) continue;
@@ -63,9 +49,7 @@ void SdlApplyScript() {
     // A key the player holds is neither pressed again nor let go by the script.
     if (!RealKeyDown(vk)) SetKeyState(vk, held);
   }
-  for (const InputRule& rule : script.script.rules) {
-    if (rule.close && RuleCovers(rule, frame)) RequestWindowClose();
-  }
+  if (ScriptClosesWindow(script.script, frame)) RequestWindowClose();
 }
 
 bool SdlScriptHoldsKey(int vk) {
@@ -76,15 +60,7 @@ bool SdlScriptHoldsKey(int vk) {
 bool SdlScriptMentionsJoystick() { return sdl.script.script.mentionsJoystick; }
 
 bool SdlScriptJoystick(int id, JoyInfo& info) {
-  const uint64_t frame = FrameCount();
-  bool found = false;
-  for (const InputRule& rule : sdl.script.script.rules) {
-    if (rule.joystick && rule.joyId == id && RuleCovers(rule, frame)) {
-      info = rule.joy;  // the last rule that covers the frame wins, as headless
-      found = true;
-    }
-  }
-  return found;
+  return ScriptJoystick(sdl.script.script, id, FrameCount(), info);
 }
 
 }  // namespace platform

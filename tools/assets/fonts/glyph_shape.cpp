@@ -1,13 +1,24 @@
 #include "tools/assets/fonts/glyph_shape.h"
 
 namespace assets {
-namespace {
 
 using unifont::FullGlyph;
 
 bool Inked(const FullGlyph& glyph, int r, int c) {
   return r >= 0 && r < 16 && c >= 0 && c < 16 && (glyph[r] & (0x8000u >> c));
 }
+
+FullGlyph Shifted(const FullGlyph& glyph, int dy, int dx) {
+  FullGlyph out{};
+  for (int r = 0; r < 16; ++r) {
+    const int from = r - dy;
+    if (from < 0 || from > 15) continue;
+    out[r] = static_cast<uint16_t>(dx > 0 ? glyph[from] >> dx : glyph[from] << -dx);
+  }
+  return out;
+}
+
+namespace {
 
 // Labels the regions of one kind (ink or background) by flood fill; returns
 // how many there are, counting for background only those off the edge.

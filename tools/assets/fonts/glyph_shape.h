@@ -7,6 +7,12 @@
 
 namespace assets {
 
+// Whether pixel (r, c) is inked; outside the cell nothing is.
+bool Inked(const unifont::FullGlyph& glyph, int r, int c);
+// The glyph moved dy rows down and dx columns right (negative: up, left);
+// what leaves the cell is lost.
+unifont::FullGlyph Shifted(const unifont::FullGlyph& glyph, int dy, int dx);
+
 struct GlyphShape {
   int components = 0;
   int holes = 0;

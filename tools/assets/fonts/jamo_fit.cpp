@@ -144,14 +144,10 @@ Fit NewFit(int glyphCount, const std::vector<Use>& uses) {
   return fit;
 }
 
-bool InkedAt(const FullGlyph& glyph, int r, int c) {
-  return r >= 0 && r < 16 && c >= 0 && c < 16 && (glyph[r] & (0x8000u >> c));
-}
-
 bool TouchesInk(const FullGlyph& glyph, int r, int c) {
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
-      if (InkedAt(glyph, r + dy, c + dx)) return true;
+      if (Inked(glyph, r + dy, c + dx)) return true;
   return false;
 }
 
@@ -168,26 +164,16 @@ FullGlyph WithInitial(const FullGlyph& syllable, const FullGlyph& was, const Ful
     for (int c = 0; c < 16; ++c) {
       // A top end of the rest that stood on the old initial.
       const bool stoodOnIt =
-          InkedAt(was, r - 1, c - 1) || InkedAt(was, r - 1, c) || InkedAt(was, r - 1, c + 1);
-      if (!InkedAt(rest, r, c) || InkedAt(rest, r - 1, c) || !stoodOnIt) continue;
+          Inked(was, r - 1, c - 1) || Inked(was, r - 1, c) || Inked(was, r - 1, c + 1);
+      if (!Inked(rest, r, c) || Inked(rest, r - 1, c) || !stoodOnIt) continue;
       if (TouchesInk(now, r, c)) continue;
       for (int y = r - 1; y >= 0 && y >= r - kLongestBridge; --y) {
-        if (InkedAt(now, y, c)) break;
+        if (Inked(now, y, c)) break;
         target[y] = static_cast<uint16_t>(target[y] | (0x8000u >> c));
         if (TouchesInk(now, y, c)) break;
       }
     }
   return target;
-}
-
-FullGlyph Moved(const FullGlyph& glyph, int dy, int dx) {
-  FullGlyph out{};
-  for (int r = 0; r < 16; ++r) {
-    const int from = r - dy;
-    if (from < 0 || from > 15) continue;
-    out[r] = static_cast<uint16_t>(dx >= 0 ? glyph[from] >> dx : glyph[from] << -dx);
-  }
-  return out;
 }
 
 int InkCount(const FullGlyph& glyph) {
@@ -232,7 +218,7 @@ FullGlyph ChooseSet7Initial(int consonant, const std::vector<FullGlyph>& syllabl
   double bestWorth = Set7Worth(higher, consonant, syllables, parts, shapes, split, splitUses);
   for (int dy = 0; dy >= -3; --dy)
     for (int dx = -1; dx <= 1; ++dx) {
-      const FullGlyph raised = Moved(lower, dy, dx);
+      const FullGlyph raised = Shifted(lower, dy, dx);
       if (InkCount(raised) != InkCount(lower)) continue;  // pushed off the cell
       const double worth = Set7Worth(raised, consonant, syllables, parts, shapes, split, splitUses);
       if (worth > bestWorth + 1e-9) best = raised, bestWorth = worth;

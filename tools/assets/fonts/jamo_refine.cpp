@@ -50,10 +50,6 @@ Match MatchOf(const FullGlyph& cell, const FullGlyph& want) {
   return m;
 }
 
-bool Inked(const FullGlyph& glyph, int r, int c) {
-  return r >= 0 && r < 16 && c >= 0 && c < 16 && (glyph[r] & (0x8000u >> c));
-}
-
 // True when no ink pixel around (r, c) stands alone, none of its eight
 // neighbours inked.
 bool NoLonePixelNear(const FullGlyph& glyph, int r, int c) {
@@ -187,16 +183,6 @@ bool MoveHarmsSyllables(const std::vector<FullGlyph>& others, const FullGlyph& n
     if (FaultCount(will) > FaultCount(was)) return true;
   }
   return false;
-}
-
-FullGlyph Shifted(const FullGlyph& glyph, int dy, int dx) {
-  FullGlyph out{};
-  for (int r = 0; r < 16; ++r) {
-    const int from = r - dy;
-    if (from < 0 || from > 15) continue;
-    out[r] = static_cast<uint16_t>(dx > 0 ? glyph[from] >> dx : glyph[from] << -dx);
-  }
-  return out;
 }
 
 // A syllable's match with its glyph g replaced: IoU and shape. A change
