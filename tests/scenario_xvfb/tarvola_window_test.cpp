@@ -198,6 +198,18 @@ TEST_F(TarvolaOnX, StoryPageHeldDuringItsHoldSurvivesTheWindowHiddenAndShown) {
   EXPECT_EQ(code, 0) << Said();
 }
 
+TEST_F(TarvolaOnX, EndsWhenTheDisplayGoesAway) {
+  // The X server ends under the running game (a session logged out): the
+  // program must end too, not hang on a display that will never answer.
+  StartGame(kToPrologue);
+  ASSERT_TRUE(WaitForScreen("prologue", scenario::kStartUpMs)) << Trace() << Said();
+  // Well inside the prologue's hold.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  scenario::StopXvfb(session);
+  int code = -1;
+  EXPECT_TRUE(scenario::WaitForExit(game, 10000, code)) << "still running without its display";
+}
+
 TEST_F(TarvolaOnX, PlayersKeysWorkBesideTheScript) {
   // The script brings the top menu up; the player then opens the options.
   StartGame(kToTopMenu);

@@ -63,7 +63,12 @@ struct SdlBackend : Backend {
   void SetCursorVisible(bool visible) override {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   }
-  ~SdlBackend() override { CloseWindow(); }
+  // At process exit the window is left to the system: the display may be
+  // gone (Xlib ends the process with exit() when its connection breaks), and
+  // talking to it then would wait for an answer that never comes.
+  ~SdlBackend() override {
+    if (!sdl.processExiting) CloseWindow();
+  }
 };
 
 bool HasDisplayVariable(const char* name) {
@@ -86,6 +91,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, const Input
     return nullptr;
   }
   sdl.videoStarted = true;
+  // Runs before the back end's destructor at exit, since it is registered after
+  // the back end's holder was made.
+  static const bool exitWatched = [] {
+    std::atexit([] { sdl.processExiting = true; });
+    return true;
+  }();
+  (void)exitWatched;
   // Joysticks are optional: a machine without them still runs.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   auto backend = std::make_unique<SdlBackend>();

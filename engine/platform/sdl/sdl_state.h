@@ -49,6 +49,7 @@ struct SdlScriptState {
 
 struct SdlState {
   bool videoStarted = false;
+  bool processExiting = false;  // exit() has begun: leave the display alone
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
