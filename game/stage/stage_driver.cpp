@@ -85,11 +85,6 @@ bool LoadHeroSheets(WindowHandle window) {
   return !StageMustEnd();
 }
 
-bool LoadStagePictures(WindowHandle window) {
-  return LoadPictures(window, kScenePictures) && LoadHeroSheets(window) &&
-         LoadPictures(window, kSheetPictures);
-}
-
 void RunScene(WindowHandle window) {
   platform::TraceEvent("scene", {{"scene", gameState.sceneSelector}});
   switch (gameState.sceneSelector) {
@@ -124,6 +119,17 @@ void RunScene(WindowHandle window) {
 }
 
 }  // namespace
+
+bool LoadStagePictures(WindowHandle window) {
+  return LoadPictures(window, kScenePictures) && LoadHeroSheets(window) &&
+         LoadPictures(window, kSheetPictures);
+}
+
+void LoadStageEffects(WindowHandle window) {
+  for (const StageEffect& effect : kEffects) {
+    stage.*effect.handle = LoadEffect(window, effect.file);
+  }
+}
 
 void LayOutHeroRecords() {
   for (int i = 0; i < kHeroPoseCount; ++i) {
@@ -173,9 +179,7 @@ bool LoadStage(WindowHandle window) {
   if (!LoadStagePictures(window)) return false;
   LayOutHeroRecords();
   FillStageRectangles();
-  for (const StageEffect& effect : kEffects) {
-    stage.*effect.handle = LoadEffect(window, effect.file);
-  }
+  LoadStageEffects(window);
   gameState.heroX = 400;
   gameState.heroY = 300;
   return true;

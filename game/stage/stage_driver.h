@@ -10,6 +10,11 @@ void RunStage(WindowHandle window);
 // "Loading...", the pictures, sheets, records, rectangles and effects, and
 // the hero at (400, 300). False when the program must end meanwhile.
 bool LoadStage(WindowHandle window);
+// The stage's 22 pictures and the hero's seven sheets, in loading order.
+// False when the program must end meanwhile.
+bool LoadStagePictures(WindowHandle window);
+// The six stage effects.
+void LoadStageEffects(WindowHandle window);
 // The seven pose records' frame tables: two rows of eight 80 x 140 cells.
 void LayOutHeroRecords();
 // explosionRects, gameOverRects and portraitRects.

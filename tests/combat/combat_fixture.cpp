@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/audio/sound.h"
-#include "engine/display/zgf_loader.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
@@ -49,34 +48,6 @@ void WatchingBackend::ShowMessageBox(const std::string& text, const std::string&
   boxes.push_back(caption + "|" + text);
 }
 
-namespace {
-
-struct Picture {
-  const char* file;
-  SurfaceHandle StageResources::*surface;
-  uint8_t keyMode;
-};
-constexpr Picture kPictures[] = {
-    {".\\stn101\\mdb701.stg", &StageResources::mdb701, 1},
-    {".\\stn101\\mdb702.stg", &StageResources::mdb702, 1},
-    {".\\stn101\\mdb703.stg", &StageResources::mdb703, 1},
-    {".\\stn101\\mdbb01.stg", &StageResources::mdbb01, 0},
-    {".\\stn101\\mdbb02.stg", &StageResources::mdbb02, 0},
-    {".\\stn101\\mdbb03.stg", &StageResources::mdbb03, 0},
-    {".\\stn101\\mdbb04.stg", &StageResources::mdbb04, 1},
-    {".\\stn101\\mdbb05.stg", &StageResources::mdbb05, 0},
-    {".\\stn101\\mdbbg.stg", &StageResources::mdbbg, 0},
-    {".\\stn101\\mdbr01.stg", &StageResources::mdbr01, 0},
-    {".\\stn101\\mdbr02.stg", &StageResources::mdbr02, 0},
-    {".\\stn101\\mdbr03.stg", &StageResources::mdbr03, 0},
-    {".\\stn101\\mdbr04.stg", &StageResources::mdbr04, 1},
-    {".\\stn101\\enemy1.stg", &StageResources::enemy1, 1},
-    {".\\stn101\\enemy2.stg", &StageResources::enemy2, 1},
-    {".\\common\\talkbox.stg", &StageResources::talkBoxSurface, 1},
-};
-
-}  // namespace
-
 void RunCombatScene(int32_t scene, WindowHandle window) {
   switch (scene) {
     case 4:
@@ -108,21 +79,19 @@ void CombatTest::SetUp() {
   tracePath = Scratch() + "/trace.jsonl";
   ASSERT_TRUE(platform::OpenTrace(tracePath));
   LoadFonts(window, ".\\fonts\\fnt0000.fnt", ".\\fonts\\fnt0001.fnt");
+  // The stage's own loading; a picture or sheet that fails has shown its box.
   stage = StageResources{};
-  for (const Picture& p : kPictures) {
-    ASSERT_EQ(LoadZgf(window, p.file, stage.*p.surface, p.keyMode), 1) << p.file;
+  ASSERT_TRUE(LoadStagePictures(window)) << ::testing::PrintToString(backend->boxes);
+  for (const SurfaceHandle* picture : StageSurfacesInReleaseOrder()) {
+    ASSERT_TRUE(*picture) << ::testing::PrintToString(backend->boxes);
   }
-  for (int i = 0; i < kHeroPoseCount; ++i) {
-    const std::string sheet = ".\\common\\mana0" + std::to_string(i + 1) + ".stg";
-    ASSERT_EQ(LoadSpriteSheet(window, sheet, stage.spriteRecords[i]), 1) << sheet;
+  for (const SpriteRecord& record : stage.spriteRecords) {
+    ASSERT_TRUE(record.sheet) << ::testing::PrintToString(backend->boxes);
   }
   LayOutHeroRecords();
   FillStageRectangles();
   InitSound(window);
-  stage.sfxWarning = LoadEffect(window, ".\\common\\warning.snd");
-  stage.sfxElevator = LoadEffect(window, ".\\stn101\\ele.sfx");
-  stage.sfxShot = LoadEffect(window, ".\\common\\shot.sfx");
-  stage.sfxBomb = LoadEffect(window, ".\\common\\bomb.sfx");
+  LoadStageEffects(window);
   NewGame(200);
 }
 
