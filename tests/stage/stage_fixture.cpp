@@ -1,11 +1,7 @@
 #include "tests/stage/stage_fixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/sound.h"
 #include "engine/display/display.h"
@@ -22,21 +18,14 @@
 #include "game/stage/game_state.h"
 #include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/trace_lines.h"
 
 namespace stage_testing {
 
 std::string StageTest::ScratchDir() {
-  if (scratch.empty()) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    scratch = (std::filesystem::temp_directory_path() /
-               ("tarvola-stage-" + std::to_string(getpid()) + "-" + name))
-                  .string();
-    std::filesystem::create_directories(scratch);
-  }
+  if (scratch.empty()) scratch = testing_support::MakeScratchFolder("stage");
   return scratch;
 }
 
@@ -102,37 +91,24 @@ void StageTest::TearDown() {
 
 std::vector<std::string> StageTest::Events(const std::string& name) const {
   std::vector<std::string> lines;
-  std::ifstream file(scratch + "/trace.jsonl");
-  const std::string tag = "{\"event\":\"" + name + "\"";
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind(tag, 0) == 0) lines.push_back(line);
+  for (const auto& line : testing_support::ReadTraceLines(scratch + "/trace.jsonl")) {
+    if (line.event == name) lines.push_back(line.text);
   }
   return lines;
 }
 
 int64_t StageTest::Field(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const size_t at = line.find(tag);
-  if (at == std::string::npos) return -1;
-  return std::stoll(line.substr(at + tag.size()));
+  return testing_support::TraceNumber(line, key);
 }
 
 std::string StageTest::TextField(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":\"";
-  const size_t at = line.find(tag);
-  if (at == std::string::npos) return "";
-  const size_t start = at + tag.size();
-  return line.substr(start, line.find('"', start) - start);
+  return testing_support::TraceText(line, key);
 }
 
 uint16_t ShownPixel(int x, int y) {
-  const platform::Surface& s = *display.primarySurface;
-  return s.pixels[static_cast<size_t>(y) * (s.pitch / 2) + x];
+  return testing_support::PixelAt(*display.primarySurface, x, y);
 }
 
-uint16_t BackPixel(int x, int y) {
-  const platform::Surface& s = *display.backSurface;
-  return s.pixels[static_cast<size_t>(y) * (s.pitch / 2) + x];
-}
+uint16_t BackPixel(int x, int y) { return testing_support::PixelAt(*display.backSurface, x, y); }
 
 }  // namespace stage_testing
