@@ -7,7 +7,6 @@
 #include "engine/display/drawing.h"
 #include "engine/display/zgf_loader.h"
 #include "engine/input/waits.h"
-#include "engine/text/draw_string.h"
 #include "game/content/ending_text.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_common.h"
@@ -23,9 +22,7 @@ void DrawEndingFrame(WindowHandle window, const SurfaceHandle& picture, int page
   for (int k = 0; k < kEndingLinesPerPage; ++k) {
     const char* line = EndingLines[page * kEndingLinesPerPage + k];
     const int y = kFirstLineY + kLineSpacing * k;
-    DrawString(window, kLineX, y, line, PackRgb565(v - 200, v - 200, v), Outline,
-               display.backSurface);
-    DrawString(window, kLineX, y, line, PackRgb565(v, v, v), Plain, display.backSurface);
+    DrawOutlined(window, kLineX, y, line, PackRgb565(v - 200, v - 200, v), PackRgb565(v, v, v));
   }
   FlipScreen();
 }

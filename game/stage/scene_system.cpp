@@ -66,8 +66,7 @@ void SystemExplosionStep(WindowHandle window) {
 }
 
 void DrawLine(WindowHandle window, int entry, int32_t colour) {
-  DrawString(window, 150, 200, sceneMessages[entry], 0x1111, Outline, display.backSurface);
-  DrawString(window, 150, 200, sceneMessages[entry], colour, Plain, display.backSurface);
+  DrawOutlined(window, 150, 200, sceneMessages[entry], 0x1111, colour);
 }
 
 void ScriptDisplay(WindowHandle window) {

@@ -77,13 +77,6 @@ void DarkenTitleBand(WindowHandle window, TitleBand band) {
   UnlockBackSurface(window);
 }
 
-// Text drawn twice at one place: a dark outline, then the bright letters.
-void DrawOutlined(WindowHandle window, int x, int y, const char* text, int32_t outline,
-                  int32_t plain) {
-  DrawString(window, x, y, text, outline, Outline, display.backSurface);
-  DrawString(window, x, y, text, plain, Plain, display.backSurface);
-}
-
 uint32_t StageCopyFlags(bool keyed) {
   uint32_t flags = keyed ? DDBLTFAST_SRCCOLORKEY : DDBLTFAST_NOCOLORKEY;
   if (buildVariant.blitWaitFlag) flags |= DDBLTFAST_WAIT;
@@ -97,6 +90,12 @@ int StageCopy(int x, int y, const SurfaceHandle& source, const Rect& rect, bool 
 }
 
 }  // namespace
+
+void DrawOutlined(WindowHandle window, int x, int y, const char* text, int32_t outline,
+                  int32_t plain) {
+  DrawString(window, x, y, text, outline, Outline, display.backSurface);
+  DrawString(window, x, y, text, plain, Plain, display.backSurface);
+}
 
 void DrawTitleCard(WindowHandle window, int32_t& counter, int32_t& colour, int x, int y,
                    TitleBand band, const char* text, bool shown) {

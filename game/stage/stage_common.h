@@ -47,6 +47,11 @@ struct TitleBand {
 inline constexpr TitleBand kLobbyTitleBand{180, 399};
 inline constexpr TitleBand kCombatTitleBand{130, 499};
 
+// Text drawn twice at one place in the back buffer: the outline in one
+// colour, then the plain letters over it in another.
+void DrawOutlined(WindowHandle window, int x, int y, const char* text, int32_t outline,
+                  int32_t plain);
+
 // One frame of a scene's fading title. counter and colour start at 0; the
 // band and text are drawn only while the counter is below 200 and shown is
 // true, and the counter stops at 220.
