@@ -1,0 +1,118 @@
+#include "game/frontend/text_settings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "game/frontend/config.h"
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+  const char* spaces = " \t\r";
+  const size_t first = text.find_first_not_of(spaces);
+  if (first == std::string_view::npos) return {};
+  const size_t last = text.find_last_not_of(spaces);
+  return text.substr(first, last - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+void Say(const std::string& path, const char* what) {
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), what);
+}
+
+}  // namespace
+
+std::string TextSettingsPath() { return ConfigFolder() + "/" + kTextSettingsFileName; }
+
+TextSettings ParseTextSettings(std::string_view text, const std::string& path) {
+  TextSettings settings;
+  settings.path = path;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) {
+      line = line.substr(0, hash);
+    }
+    line = Trim(line);
+    if (line.empty()) continue;
+    const size_t equals = line.find('=');
+    const std::string_view name =
+        equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+    if (name.empty()) {
+      std::fprintf(stderr, "%s:%d: not NAME = VALUE (ignored)\n", path.c_str(), lineNumber);
+      continue;
+    }
+    settings.entries.push_back(
+        {std::string(name), std::string(Trim(line.substr(equals + 1))), lineNumber});
+  }
+  return settings;
+}
+
+TextSettings ReadTextSettings(const std::string& path) {
+  TextSettings empty;
+  empty.path = path;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) Say(path, std::strerror(errno));
+    return empty;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Say(path, "not a regular file (ignored)");
+    return empty;
+  }
+  if (info.st_size > static_cast<off_t>(kTextSettingsMaxBytes)) {
+    ::close(fd);
+    Say(path, "larger than 64 KiB (ignored)");
+    return empty;
+  }
+  std::string text(static_cast<size_t>(info.st_size), '\0');
+  size_t count = 0;
+  while (count < text.size()) {
+    const ssize_t got = ::read(fd, text.data() + count, text.size() - count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      Say(path, std::strerror(errno));
+      return empty;
+    }
+    if (got == 0) break;
+    count += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  text.resize(count);
+  return ParseTextSettings(text, path);
+}
+
+const TextSetting* FindTextSetting(const TextSettings& settings, std::string_view name) {
+  const TextSetting* found = nullptr;
+  for (const TextSetting& entry : settings.entries) {
+    if (SameName(entry.name, name)) found = &entry;
+  }
+  return found;
+}
+
+void ReportTextSetting(const TextSettings& settings, const TextSetting& entry,
+                       std::string_view what) {
+  std::fprintf(stderr, "%s:%d: %.*s (ignored)\n", settings.path.c_str(), entry.line,
+               static_cast<int>(what.size()), what.data());
+}
