@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/input_recorder.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/png_writer.h"
@@ -22,6 +23,7 @@ struct PlatformState {
   Backend* backend = nullptr;
   RunOptions options;
   uint64_t frames = 0;
+  uint32_t segment = 0, poll = 0;  // where in the frame the last poll was
   bool finished = false;
   int nextHookId = 1;
   std::map<int, PresentOverlay> overlays;
@@ -34,6 +36,8 @@ PlatformState state;
 
 void ResetState(const RunOptions& options) {
   state.frames = 0;
+  state.segment = 0;
+  state.poll = 0;
   state.finished = false;
   state.options = options;
   state.overlays.clear();
@@ -87,6 +91,14 @@ bool Start(const RunOptions& options, const std::string& programName) {
       return false;
     }
   }
+  if (!options.recordFile.empty()) {
+    std::string error;
+    if (!StartInputRecording(options.recordFile, programName, error)) {
+      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      CloseTrace();
+      return false;
+    }
+  }
   ResetState(options);
   state.owned = std::move(backend);
   state.backend = state.owned.get();
@@ -109,6 +121,7 @@ void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::m
 void Finish(int exitCode, const char* reason) {
   if (state.finished || !state.backend) return;
   state.finished = true;
+  FinishInputRecording();
   for (auto it = state.finishers.rbegin(); it != state.finishers.rend(); ++it) (*it)();
   state.finishers.clear();
   if (reason) {
@@ -126,7 +139,13 @@ void ExitNow(int exitCode, const char* reason) {
   std::_Exit(exitCode);
 }
 
-bool OpenWindow(const std::string& title) { return state.backend->OpenWindow(title); }
+bool OpenWindow(const std::string& title) {
+  // Opening the window takes the first look at the input: a poll.
+  ++state.poll;
+  const bool opened = state.backend->OpenWindow(title);
+  RecordPoll();
+  return opened;
+}
 
 void PresentFrame(const uint16_t* pixels, int pitchBytes) {
   const int pitchPixels = pitchBytes / 2;
@@ -140,6 +159,8 @@ void PresentFrame(const uint16_t* pixels, int pitchBytes) {
 
 void RefreshDisplay() {
   ++state.frames;
+  state.segment = 0;
+  state.poll = 0;
   state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
   // Overlays draw on a copy; without any the frame goes out as it is.
   const uint16_t* shown = state.lastFrame.data();
@@ -149,6 +170,7 @@ void RefreshDisplay() {
     shown = state.presentBuffer.data();
   }
   state.backend->PresentFrame(shown, kScreenWidth * 2);
+  RecordPoll();
   if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
   if (state.options.maxFrames >= 0 &&
       state.frames >= static_cast<uint64_t>(state.options.maxFrames)) {
@@ -173,15 +195,28 @@ int AddPumpHook(PumpHook hook) {
 void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
+  ++state.poll;
   state.backend->PumpEvents();
   CloseOnStopSignal();
+  RecordPoll();
   // Copy: a hook may remove itself.
   auto hooks = state.pumpHooks;
   for (auto& [id, hook] : hooks) hook();
 }
 
 bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }
-bool JoyGetPos(int id, JoyInfo& info) { return state.backend->JoystickPosition(id, info); }
+bool JoyGetPos(int id, JoyInfo& info) {
+  const bool ok = state.backend->JoystickPosition(id, info);
+  RecordJoystick(id, ok, info);
+  return ok;
+}
+
+InputPosition CurrentInputPosition() { return {state.frames, state.segment, state.poll}; }
+
+void MarkWaitBoundary() {
+  ++state.segment;
+  state.poll = 0;
+}
 uint32_t TimeGetTime() { return state.backend->Milliseconds(); }
 uint64_t QueryPerformanceCounter() { return state.backend->CounterTicks(); }
 void IdleBriefly() { state.backend->IdleBriefly(); }
