@@ -4,6 +4,7 @@
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
 #include "game/frontend/config.h"
+#include "game/frontend/key_settings.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
@@ -15,6 +16,7 @@ int RunProgram(int argc, char** argv) {
   }
   platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
   SetConfigFolder(options.configDir);
+  ApplyKeySettings(ReadTextSettings(TextSettingsPath()));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   exitCode = RunGame(nullptr);
