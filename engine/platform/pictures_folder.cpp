@@ -67,7 +67,8 @@ std::string PicturesFolder() {
   // A relative XDG_CONFIG_HOME is ignored, as the base directory rules say.
   const std::string config = xdg && xdg[0] == '/' ? xdg : home.empty() ? "" : home + "/.config";
   if (!config.empty()) {
-    const std::string named = PicturesFolderFromUserDirs(ReadSmallFile(config + "/user-dirs.dirs"), home);
+    const std::string named =
+        PicturesFolderFromUserDirs(ReadSmallFile(config + "/user-dirs.dirs"), home);
     if (!named.empty()) return named;
   }
   return home.empty() ? "" : home + "/Pictures";

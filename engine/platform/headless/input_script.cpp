@@ -238,10 +238,10 @@ std::string RangeText(const InputPosition& start, const InputPosition& end) {
   if (startIsFrame && endIsFrame && end.frame == start.frame + 1) return PositionText(start);
   if (!startIsFrame && end == InputPosition{start.frame, start.segment, start.poll + 1})
     return PositionText(start);
-  const std::string last =
-      endIsFrame ? std::to_string(end.frame - 1)
-                 : std::to_string(end.frame) + "." + std::to_string(end.segment) + "." +
-                       std::to_string(end.poll);
+  const std::string last = endIsFrame
+                               ? std::to_string(end.frame - 1)
+                               : std::to_string(end.frame) + "." + std::to_string(end.segment) +
+                                     "." + std::to_string(end.poll);
   return PositionText(start) + "-" + last;
 }
 

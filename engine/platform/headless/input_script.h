@@ -25,7 +25,7 @@ struct PollBound {
 };
 
 struct InputRule {
-  uint64_t first = 0, last = 0;  // frames
+  uint64_t first = 0, last = 0;   // frames
   PollBound firstPoll, lastPoll;  // when a bound names a poll of its frame
   std::vector<int> keys;          // virtual-key codes
   bool close = false;             // presses the window's close button
