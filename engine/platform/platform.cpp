@@ -1,12 +1,11 @@
 #include "engine/platform/platform.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
+#include <zlib.h>
 
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/input_recorder.h"
@@ -49,8 +48,7 @@ void ResetState(const RunOptions& options) {
 
 void WriteSnapshot(const uint16_t* pixels) {
   char name[32];
-  std::snprintf(name, sizeof name, "frame-%06llu.png",
-                static_cast<unsigned long long>(state.frames));
+  std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(state.frames));
   const std::string path = state.options.snapDir + "/" + name;
   std::string error;
   if (!WriteRgb565Png(path, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {

@@ -1,11 +1,10 @@
 // The message queue as the screens see it through PumpOneMessage.
-#include "engine/platform/messages.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 
 #include "engine/display/window.h"
+#include "engine/platform/messages.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
