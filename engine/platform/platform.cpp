@@ -195,13 +195,16 @@ int AddPumpHook(PumpHook hook) {
 void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
+  // The hooks go first: one may present a frame (a clip shown while the game
+  // waits), and the input the caller reads after this pump must be the
+  // input of the poll it was taken at, in the frame it was taken in.
+  // Copy: a hook may remove itself.
+  auto hooks = state.pumpHooks;
+  for (auto& [id, hook] : hooks) hook();
   ++state.poll;
   state.backend->PumpEvents();
   CloseOnStopSignal();
   RecordPoll();
-  // Copy: a hook may remove itself.
-  auto hooks = state.pumpHooks;
-  for (auto& [id, hook] : hooks) hook();
 }
 
 bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }
