@@ -101,6 +101,8 @@ struct RemapCase {
   std::vector<RemapStep> steps;
 };
 
+void PrintTo(const RemapCase& c, std::ostream* out) { *out << c.name; }
+
 class RemappedKeys : public SdlEventsTest, public ::testing::WithParamInterface<RemapCase> {};
 
 TEST_P(RemappedKeys, ActAsTheGameKeysTheyStandFor) {
@@ -148,6 +150,17 @@ INSTANTIATE_TEST_SUITE_P(Settings, RemappedKeys,
                                        {{SDLK_LSHIFT, true, false, true},
                                         {SDLK_LSHIFT, false, false, false}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlEventsTest, EnterStaysDownWhileReturnOrTheKeypadsEnterHoldsIt) {
+  PushKey(SDLK_RETURN, true);
+  PushKey(SDLK_KP_ENTER, true);
+  PushKey(SDLK_RETURN, false);
+  platform::SdlPumpEvents();
+  EXPECT_LT(platform::GetAsyncKeyState(platform::VK_RETURN), 0);
+  PushKey(SDLK_KP_ENTER, false);
+  platform::SdlPumpEvents();
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_RETURN), 0);
+}
 
 TEST_F(SdlEventsTest, AKeyNameSdlDoesNotKnowIsRefused) {
   std::string problem;
