@@ -15,7 +15,15 @@
 namespace platform {
 namespace {
 
-std::thread writer;
+// Joined at the latest when the process ends: a joinable thread destroyed
+// would end the process with an abort.
+struct ScreenshotWriter {
+  std::thread thread;
+  ~ScreenshotWriter() {
+    if (thread.joinable()) thread.join();
+  }
+};
+ScreenshotWriter writer;
 
 }  // namespace
 
@@ -32,7 +40,7 @@ void SdlTakeScreenshot() {
                           static_cast<uInt>(frame.size() * sizeof(uint16_t)));
   TraceEvent("screenshot", {{"file", path}, {"crc32", static_cast<int64_t>(crc)}});
   SdlFinishScreenshots();
-  writer = std::thread([path, frame = std::move(frame)] {
+  writer.thread = std::thread([path, frame = std::move(frame)] {
     std::string failure;
     if (WriteRgb565Png(path, frame.data(), kScreenWidth, kScreenHeight, kScreenWidth, failure)) {
       std::printf("screenshot saved: %s\n", path.c_str());
@@ -44,7 +52,7 @@ void SdlTakeScreenshot() {
 }
 
 void SdlFinishScreenshots() {
-  if (writer.joinable()) writer.join();
+  if (writer.thread.joinable()) writer.thread.join();
 }
 
 }  // namespace platform
