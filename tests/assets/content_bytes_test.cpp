@@ -47,8 +47,8 @@ TEST(ContentBytes, OneRunOfTheGeneratorsWritesTheBuiltContent) {
   const fs::path scratch = testing_support::MakeScratchFolder("content");
   const std::vector<std::string> generators = BuiltGenerators(data);
   ASSERT_FALSE(generators.empty());
-  std::string command = std::string(TARVOLA_BUILD_DIR) + "/tools/assets/tarvola-assets '" +
-                        scratch.string() + "'";
+  std::string command =
+      std::string(TARVOLA_BUILD_DIR) + "/tools/assets/tarvola-assets '" + scratch.string() + "'";
   for (const std::string& name : generators) command += " " + name;
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
