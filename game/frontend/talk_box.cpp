@@ -2,6 +2,7 @@
 
 #include "engine/display/blit.h"
 #include "engine/display/display.h"
+#include "engine/display/pixel_rows.h"
 #include "engine/text/draw_string.h"
 #include "game/content/talk_text.h"
 #include "game/stage/stage_resources.h"
@@ -26,8 +27,8 @@ void DarkenBand(WindowHandle window) {
   uint8_t* bytes = reinterpret_cast<uint8_t*>(LockBackSurface(window, pitch));
   if (!bytes) return;
   for (int y = kBandTop; y <= kBandBottom; ++y) {
-    uint8_t* row = bytes + static_cast<size_t>(y) * pitch;
-    for (int x = kBandLeft; x <= kBandRight; ++x) row[2 * x + 1] = 0x11;
+    uint16_t* row = reinterpret_cast<uint16_t*>(bytes + static_cast<size_t>(y) * pitch);
+    MaskPixels(row + kBandLeft, kBandRight - kBandLeft + 1, 0x00FF, 0x1100);
   }
   UnlockBackSurface(window);
 }

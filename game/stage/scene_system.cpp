@@ -5,6 +5,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/display/drawing.h"
+#include "engine/display/pixel_rows.h"
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
@@ -201,7 +202,7 @@ void DrawClosingLight(WindowHandle window, int32_t heroX) {
   const int32_t last = std::min(heroX + 79, display.screenWidth - 1);
   for (int32_t y = 0; y <= 429; ++y) {
     uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
-    for (int32_t x = first; x <= last; ++x) row[x] = static_cast<uint16_t>(row[x] | 0xFF00);
+    if (first <= last) MaskPixels(row + first, last - first + 1, 0xFFFF, 0xFF00);
   }
   UnlockBackSurface(window);
 }
