@@ -18,6 +18,5 @@ int RunProgram(int argc, char** argv) {
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   exitCode = RunGame(nullptr);
-  platform::Finish(exitCode);
-  return exitCode;
+  return platform::Finish(exitCode);
 }
