@@ -144,6 +144,8 @@ TEST_F(StartUp, AConfigFolderThatCannotBeWrittenLeavesTheGameOnItsDefaults) {
   EXPECT_TRUE(ShowsKeyedPicture(frame, "stn001/submenu7.stg", 0, 0, 50, 50, 504, 140));
   EXPECT_TRUE(ShowsKeyedPicture(frame, "stn001/submenu7.stg", 0, 0, 50, 50, 304, 205));
   EXPECT_FALSE(fs::exists(blocked));
+  EXPECT_EQ(err, "tarvola: cannot make the settings folder " + blocked.string() +
+                     "; the settings will not be saved\n");
 }
 
 TEST_F(StartUp, StreamingBuildStartsWithItsOwnDefaultsAndHolds) {
