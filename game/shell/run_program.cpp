@@ -4,6 +4,7 @@
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
 #include "game/frontend/config.h"
+#include "game/shell/content_check.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
@@ -13,11 +14,12 @@ int RunProgram(int argc, char** argv) {
   if (!platform::ParseCommandLine(argc, argv, {buildVariant.programName}, options, exitCode)) {
     return exitCode;
   }
-  platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
+  const std::string dataDir = platform::ResolveDataDir(options, argv[0]);
+  if (!CheckContentFolder(dataDir, buildVariant.programName)) return 1;
+  platform::SetContentDir(dataDir);
   SetConfigFolder(options.configDir);
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   exitCode = RunGame(nullptr);
-  platform::Finish(exitCode);
-  return exitCode;
+  return platform::Finish(exitCode);
 }

@@ -76,5 +76,32 @@ TEST_F(CommandLine, SnapshotFolderThatCannotBeMadeEndsTheRunWithCodeOne) {
   EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
 }
 
+TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
+  fs::create_directories(dir / "empty");
+  std::ofstream(dir / "file") << "x";
+  struct Case {
+    std::string folder;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {(dir / "empty").string(), "holds no game content (no fonts/ folder)"},
+      {(dir / "missing").string(), "does not exist"},
+      {(dir / "file").string(), "is not a folder"},
+  };
+  for (const char* program : {"tarvola", "tarvola-stream"}) {
+    if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / program)) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(program) + " " + c.folder);
+      EXPECT_EQ(RunBare(program, "--headless --max-frames 600 --config-dir " + configDir.string() +
+                                     " --data " + c.folder),
+                1);
+      EXPECT_EQ(err, std::string(program) + ": the content folder " + c.folder + " " + c.problem +
+                         "; scripts/build.sh makes the content in build/data (scripts/run "
+                         "builds and plays)\n");
+      EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace shell_test
