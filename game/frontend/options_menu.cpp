@@ -11,7 +11,6 @@
 #include "engine/input/keys.h"
 #include "game/frontend/screen.h"
 #include "game/frontend/top_menu.h"
-#include "game/variant/build_variant.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ int LeavePage(WindowHandle window, OptionsPage& page, int result) {
   ReleaseOptionsPage(page);
   SaveConfig();
   // The confirm that left the page is still held when the top menu starts.
-  if (result == 1 && buildVariant.topMenuOneShotFlag) menu.confirmHeldOver = 1;
+  if (result == 1) menu.confirmHeldOver = 1;
   return result;
 }
 
