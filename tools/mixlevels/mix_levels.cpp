@@ -70,8 +70,9 @@ void LevelSpan::Add(const LevelSpan& other) {
   sumSquares += other.sumSquares;
 }
 
-bool MeasureMix(const std::string& path, MixLevels& levels, std::string& error) {
-  levels = MixLevels{};
+bool ReadPcm16(const std::string& path, uint32_t& rate, uint16_t& channels,
+               std::vector<int16_t>& samples, std::string& error) {
+  samples.clear();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open " + path;
@@ -92,8 +93,9 @@ bool MeasureMix(const std::string& path, MixLevels& levels, std::string& error) 
     error = path + " has no whole format chunk";
     return false;
   }
-  const uint16_t tag = Le16(format), channels = Le16(format + 2), bits = Le16(format + 14);
-  const uint32_t rate = Le32(format + 4);
+  const uint16_t tag = Le16(format), bits = Le16(format + 14);
+  channels = Le16(format + 2);
+  rate = Le32(format + 4);
   if (tag != 1 || bits != 16 || channels < 1 || channels > 8 || rate < 1 || rate > 384000) {
     error = path + " is not 16-bit PCM (1 to 8 channels, 1 to 384000 Hz)";
     return false;
@@ -106,28 +108,38 @@ bool MeasureMix(const std::string& path, MixLevels& levels, std::string& error) 
     error = path + " is shorter than its data chunk claims";
     return false;
   }
+  std::vector<unsigned char> bytes(data.size & ~1u);
+  if (!ReadAt(in, data.offset, bytes.data(), bytes.size())) {
+    error = path + " could not be read to its end";
+    return false;
+  }
+  samples.resize(bytes.size() / 2);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>(Le16(&bytes[2 * i]));
+  }
+  return true;
+}
+
+MixLevels Measure(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples) {
+  MixLevels levels;
   levels.rate = rate;
   levels.channels = channels;
   const uint64_t perSecond = static_cast<uint64_t>(rate) * channels;
-  const uint64_t total = data.size / 2;
-  levels.seconds.resize(static_cast<size_t>((total + perSecond - 1) / perSecond));
-  in.clear();
-  in.seekg(static_cast<std::streamoff>(data.offset));
-  std::vector<unsigned char> block(1 << 16);
-  uint64_t done = 0;
-  while (done < total) {
-    const size_t count = static_cast<size_t>(std::min<uint64_t>(total - done, block.size() / 2));
-    in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(count * 2));
-    if (static_cast<size_t>(in.gcount()) != count * 2) {
-      error = path + " could not be read to its end";
-      return false;
-    }
-    for (size_t i = 0; i < count; ++i, ++done) {
-      levels.seconds[static_cast<size_t>(done / perSecond)].Add(
-          static_cast<int16_t>(Le16(&block[2 * i])));
-    }
+  if (perSecond == 0) return levels;
+  levels.seconds.resize(static_cast<size_t>((samples.size() + perSecond - 1) / perSecond));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    levels.seconds[static_cast<size_t>(i / perSecond)].Add(samples[i]);
   }
   for (const LevelSpan& second : levels.seconds) levels.whole.Add(second);
+  return levels;
+}
+
+bool MeasureMix(const std::string& path, MixLevels& levels, std::string& error) {
+  uint32_t rate = 0;
+  uint16_t channels = 0;
+  std::vector<int16_t> samples;
+  if (!ReadPcm16(path, rate, channels, samples, error)) return false;
+  levels = Measure(rate, channels, samples);
   return true;
 }
 

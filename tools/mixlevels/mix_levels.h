@@ -28,6 +28,15 @@ struct MixLevels {
   LevelSpan whole;
 };
 
+// Reads a 16-bit PCM WAVE file's samples, channels interleaved. False with
+// a message in `error` for a file that is not one or that is shorter than
+// its chunks claim.
+bool ReadPcm16(const std::string& path, uint32_t& rate, uint16_t& channels,
+               std::vector<int16_t>& samples, std::string& error);
+
+// Measures samples as ReadPcm16 gives them.
+MixLevels Measure(uint32_t rate, uint16_t channels, const std::vector<int16_t>& samples);
+
 // Reads and measures the file. False with a message in `error` for a file
 // that is not a 16-bit PCM WAVE or that is shorter than its chunks claim.
 bool MeasureMix(const std::string& path, MixLevels& levels, std::string& error);
