@@ -44,9 +44,6 @@ struct BuildVariant {
   // before the loop instead of when it is played.
   bool titlePumpsMessages;
   bool titleLoadsLeaveSoundFirst;
-  // Top menu: after the options page returns to it, a confirm is taken only
-  // once Enter and joystick button 1 have been let go.
-  bool topMenuOneShotFlag;
 
   // Stage: the first wait of a combat scene's opening remark, and whether the
   // floor runner plays its sound in both directions.

@@ -21,7 +21,6 @@ const BuildVariant buildVariant = {
     .prologueFramesPumpAndTestEsc = true,
     .titlePumpsMessages = true,
     .titleLoadsLeaveSoundFirst = false,
-    .topMenuOneShotFlag = true,
     .remarkFirstWait = 500000,
     .runnerSoundBothWays = false,
 };

@@ -21,7 +21,6 @@ const BuildVariant buildVariant = {
     .prologueFramesPumpAndTestEsc = false,
     .titlePumpsMessages = false,
     .titleLoadsLeaveSoundFirst = true,
-    .topMenuOneShotFlag = false,
     .remarkFirstWait = 4000000,
     .runnerSoundBothWays = true,
 };
