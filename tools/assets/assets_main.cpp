@@ -1,7 +1,7 @@
 // tarvola-assets: writes every content file the programs read.
 //   tarvola-assets OUT_DIR [GENERATOR...]
 // With generator names (test, fonts, audio, clips, frontend, stage,
-// characters, gallery) only those run.
+// characters, gallery, icon) only those run.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +20,7 @@ constexpr Generator kGenerators[] = {
     {"audio", assets::GenerateAudio},        {"clips", assets::GenerateClips},
     {"frontend", assets::GenerateFrontendArt}, {"stage", assets::GenerateStageArt},
     {"characters", assets::GenerateCharacterArt}, {"gallery", assets::GenerateGallery},
+    {"icon", assets::GenerateIcon},
 };
 
 }  // namespace
