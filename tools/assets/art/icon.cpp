@@ -71,6 +71,15 @@ void DrawCore(cairo_t* cr) {
 }
 
 void DrawArdeko(cairo_t* cr) {
+  // A pale haze behind him keeps the dark coat apart from the dusk at the
+  // small sizes.
+  cairo_pattern_t* haze = cairo_pattern_create_radial(58, 140, 6, 58, 140, 96);
+  cairo_pattern_add_color_stop_rgba(haze, 0.0, 0.85, 0.9, 1.0, 0.55);
+  cairo_pattern_add_color_stop_rgba(haze, 1.0, 0.85, 0.9, 1.0, 0.0);
+  cairo_set_source(cr, haze);
+  cairo_arc(cr, 58, 140, 96, 0, 6.2832);
+  cairo_fill(cr);
+  cairo_pattern_destroy(haze);
   // The hero's firing cell (80 x 140), scaled to stand on the icon's floor.
   cairo_save(cr);
   cairo_translate(cr, 6, 66);
