@@ -103,6 +103,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     }
   }
   ResetState(options);
+  state.programName = programName;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -117,6 +118,7 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
+const std::string& ProgramName() { return state.programName; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }

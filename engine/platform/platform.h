@@ -60,6 +60,8 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
+// The name Start was given ("tarvola"), for the program's own lines.
+const std::string& ProgramName();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,

@@ -30,8 +30,8 @@ bool ParseSnapList(const std::string& text, std::set<uint64_t>& frames) {
 
 // One line of the usage per option.
 constexpr const char* kOptionLines[] = {
-    "  --data DIR        content folder (default: data/ beside the program, else the current "
-    "folder)",
+    "  --data DIR        content folder (default: beside the program, data/ or "
+    "../share/tarvola)",
     "  --config-dir DIR  folder of Tarvola.cfg (default: $XDG_CONFIG_HOME/QUORATH/Tarvola)",
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
@@ -123,6 +123,19 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
   return usage;
 }
 
+std::string HelpText(const ProgramArguments& program) {
+  std::string text;
+  if (program.description && *program.description) {
+    text += std::string(program.description) + "\n\n";
+  }
+  text += RunOptionsUsage(program);
+  if (!program.keys.empty()) {
+    text += "\nkeys:\n";
+    for (const char* line : program.keys) text += std::string("  ") + line + "\n";
+  }
+  return text;
+}
+
 std::string VersionLine(const ProgramArguments& program) {
   return std::string(program.name) + " " + kProgramVersion;
 }
@@ -141,7 +154,7 @@ bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments&
     return false;
   }
   if (options.help || options.version) {
-    const std::string text = options.help ? RunOptionsUsage(program) : VersionLine(program) + "\n";
+    const std::string text = options.help ? HelpText(program) : VersionLine(program) + "\n";
     std::fputs(text.c_str(), stdout);
     exitCode = 0;
     return false;
@@ -166,8 +179,12 @@ std::string ResolveDataDir(const RunOptions& options, const char* argv0) {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
   if (!ec) {
-    auto beside = exe.parent_path() / "data";
-    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    // The build tree keeps data/ beside the programs; an installed program
+    // in PREFIX/bin reads PREFIX/share/tarvola.
+    const std::filesystem::path folder = exe.parent_path();
+    for (const auto& candidate : {folder / "data", folder.parent_path() / "share" / "tarvola"}) {
+      if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+    }
   }
   return ".";
 }

@@ -5,13 +5,17 @@
 #include "engine/platform/platform.h"
 #include "game/frontend/config.h"
 #include "game/shell/content_check.h"
+#include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
 int RunProgram(int argc, char** argv) {
   platform::RunOptions options;
   int exitCode = 0;
-  if (!platform::ParseCommandLine(argc, argv, {buildVariant.programName}, options, exitCode)) {
+  const platform::ProgramArguments program{.name = buildVariant.programName,
+                                           .description = buildVariant.programSummary,
+                                           .keys = gameKeyLines};
+  if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
   const std::string dataDir = platform::ResolveDataDir(options, argv[0]);

@@ -12,6 +12,7 @@
 
 struct BuildVariant {
   const char* programName;  // "tarvola" or "tarvola-stream"
+  const char* programSummary;  // what the program is: the first line of --help
 
   // Engine: how waits measure their durations.
   WaitClock waitClock;

@@ -4,6 +4,7 @@
 
 const BuildVariant buildVariant = {
     .programName = "tarvola",
+    .programSummary = "tarvola: Tarvola, a 2D action-adventure game (Korean story, English menus)",
     .waitClock = WaitClock::kMilliseconds,
     .blitWaitFlag = true,
     .drainMessageQueue = false,

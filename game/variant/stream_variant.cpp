@@ -4,6 +4,7 @@
 
 const BuildVariant buildVariant = {
     .programName = "tarvola-stream",
+    .programSummary = "tarvola-stream: Tarvola, the 2D action-adventure game, with its sound streamed",
     .waitClock = WaitClock::kCounterTicks,
     .blitWaitFlag = false,
     .drainMessageQueue = true,

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "tests/shell/program_run.h"
 
@@ -16,13 +17,46 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 TEST_F(CommandLine, HelpListsEveryOptionOnALineOfItsOwn) {
   for (const char* flag : {"--help", "-h"}) {
     ASSERT_EQ(RunBare("tarvola", flag), 0);
-    EXPECT_EQ(FirstLine(out), "usage: tarvola [OPTION]...");
+    EXPECT_NE(out.find("\nusage: tarvola [OPTION]...\n"), std::string::npos) << out;
     for (const char* option : {"--data DIR", "--config-dir DIR", "--window", "--headless",
                                "--input FILE", "--trace FILE", "--snap N,N,...", "--snap-dir DIR",
                                "--audio-out FILE", "--max-frames N", "--version", "--help, -h"}) {
       EXPECT_NE(out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
     }
     EXPECT_TRUE(err.empty()) << err;
+  }
+}
+
+// --help opens with what the program is and closes with its keys.
+TEST_F(CommandLine, HelpSaysWhatTheProgramIsThenEndsWithItsKeys) {
+  struct Case {
+    const char* program;
+    const char* firstLine;
+    std::vector<const char*> keys;  // in the order the help lists them
+  } cases[] = {
+      {"tarvola",
+       "tarvola: Tarvola, a 2D action-adventure game (Korean story, English menus)",
+       {"Left, Right", "Space (held)", "Ctrl", "Down", "Esc", "Alt+Enter", "joystick"}},
+      {"tarvola-stream",
+       "tarvola-stream: Tarvola, the 2D action-adventure game, with its sound streamed",
+       {"Left, Right", "Space (held)", "Ctrl", "Down", "Esc", "Alt+Enter", "joystick"}},
+      {"ZGFView",
+       "ZGFView: shows a ZGF picture, the game's test.zgf unless a file is given",
+       {"Esc", "Alt+Enter"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunBare(c.program, "--help"), 0) << c.program;
+    EXPECT_EQ(FirstLine(out), c.firstLine);
+    const size_t keys = out.find("\nkeys:\n");
+    ASSERT_NE(keys, std::string::npos) << out;
+    EXPECT_LT(out.find("\nusage: "), keys) << c.program << ": the keys come last";
+    size_t at = keys;
+    for (const char* key : c.keys) {
+      at = out.find(std::string("\n  ") + key + " ", at);
+      EXPECT_NE(at, std::string::npos) << c.program << ": " << key;
+      if (at == std::string::npos) break;
+    }
+    EXPECT_EQ(out.back(), '\n');
   }
 }
 
