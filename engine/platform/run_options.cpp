@@ -36,6 +36,7 @@ constexpr const char* kOptionLines[] = {
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
     "  --input FILE      scripted keys and joystick, one rule a line",
+    "  --record FILE     write the keys, joystick and close read during the run as a script",
     "  --trace FILE      log of the run's events, one JSON object a line",
     "  --snap N,N,...    frames to save as PNG pictures (1 is the first frame shown)",
     "  --snap-dir DIR    folder of the pictures (made when missing; default: the current folder)",
@@ -80,6 +81,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       options.headless = true;
     } else if (arg == "--input") {
       if (!value(options.inputFile)) return false;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return false;
     } else if (arg == "--trace") {
       if (!value(options.traceFile)) return false;
     } else if (arg == "--snap") {

@@ -16,6 +16,7 @@ struct RunOptions {
   bool windowed = false;                // --window
   bool headless = false;                // --headless
   std::string inputFile;                // --input
+  std::string recordFile;               // --record
   std::string traceFile;                // --trace
   std::set<uint64_t> snapFrames;        // --snap
   std::string snapDir = ".";            // --snap-dir
