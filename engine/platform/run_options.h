@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct RunOptions {
   std::string snapDir = ".";            // --snap-dir
   std::string audioOut;                 // --audio-out
   int64_t maxFrames = -1;               // --max-frames; -1: no limit
+  std::string language;                 // --lang; empty: not given
   bool help = false;                    // --help, -h
   bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
@@ -34,6 +36,8 @@ struct ProgramArguments {
   const char* name;                  // "tarvola", "ZGFView"
   const char* positionalUsage = "";  // "[FILE]" for the viewer
   size_t maxPositional = 0;
+  // The values --lang takes, the default first; none: no --lang.
+  std::span<const char* const> languages = {};
 };
 
 // The usage text: one line per option, for --help and after a bad argument.

@@ -4,17 +4,20 @@
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
 #include "game/frontend/config.h"
+#include "game/frontend/language_setting.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
 int RunProgram(int argc, char** argv) {
   platform::RunOptions options;
   int exitCode = 0;
-  if (!platform::ParseCommandLine(argc, argv, {buildVariant.programName}, options, exitCode)) {
+  const platform::ProgramArguments program{buildVariant.programName, "", 0, kStoryLanguageNames};
+  if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
   platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
   SetConfigFolder(options.configDir);
+  SelectStoryLanguage(ChooseStoryLanguage(options.language));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   exitCode = RunGame(nullptr);
