@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/version.h"
 
@@ -139,10 +141,16 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
     usage += std::string(" ") + program.positionalUsage;
   }
   usage += "\n";
-  for (const char* line : kOptionLines) usage += std::string(line) + "\n";
-  if (!program.languages.empty())
-    usage += "  --lang LANG       the story's language: " + LanguageList(program) + "\n";
-  return usage;
+  // --lang stands with the options that shape a run, before --version.
+  std::string language;
+  if (!program.languages.empty()) {
+    language = "  --lang LANG       the story's language: " + LanguageList(program) + "\n";
+  }
+  for (const char* line : kOptionLines) {
+    if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");
+    usage += std::string(line) + "\n";
+  }
+  return usage + language;
 }
 
 std::string VersionLine(const ProgramArguments& program) {
