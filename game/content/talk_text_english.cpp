@@ -30,8 +30,8 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildEnglishTalkTable() {
               "All right. I'll go end it."_talk};
   // Why he goes up before he goes down: the one lift to B70 leaves from the top.
   lobby[6] = {"Thank you. Take a taxi to the Center."_talk,
-              "The only direct lift down to B70 is in"_talk,
-              "the elevator hall on the 152nd floor."_talk};
+              "The only elevator that goes straight to B70"_talk,
+              "is in the hall on the 152nd floor."_talk};
   lobby[7] = {"The guards will be armed. Be careful."_talk,
               "And... come back alive. Promise me."_talk, kBlank};
   lobby[8] = {"Don't worry. I always come back."_talk, kBlank, kBlank};
@@ -40,9 +40,9 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildEnglishTalkTable() {
   table[kTalkTaxiStop][0] = {"Great... my pockets are empty."_talk,
                              "Not going far without taxi fare."_talk,
                              "Must've left my wallet in the back room."_talk};
-  table[kTalkElevatorHall][0] = {"Mainterm Center, 152nd floor. Lift hall."_talk,
+  table[kTalkElevatorHall][0] = {"Mainterm Center, 152nd floor. Elevator hall."_talk,
                                  "The guards already know I'm here."_talk,
-                                 "I'll have to fight my way to the lift."_talk};
+                                 "I'll have to fight my way to the elevator."_talk};
   table[kTalkB70Floor][0] = {"B70... the alarms are going off."_talk,
                              "So they know I'm coming."_talk,
                              "The power passage should be at the far end."_talk};

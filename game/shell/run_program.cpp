@@ -3,6 +3,7 @@
 #include "engine/input/waits.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/trace.h"
 #include "game/frontend/config.h"
 #include "game/frontend/language_setting.h"
 #include "game/shell/run_game.h"
@@ -20,6 +21,8 @@ int RunProgram(int argc, char** argv) {
   SelectStoryLanguage(ChooseStoryLanguage(options.language));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
+  platform::TraceEvent(
+      "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
   exitCode = RunGame(nullptr);
   platform::Finish(exitCode);
   return exitCode;

@@ -166,6 +166,9 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
 
   // The whole game in one run, to its end.
   ASSERT_EQ(Run(Lang(), script, p.program), 0) << err;
+  const int story = Find("story");
+  ASSERT_GE(story, 0);
+  EXPECT_EQ(trace[story].Field("language"), *p.language ? p.language : "ko");
   std::string scenes;
   for (const auto& line : All("scene")) scenes += std::to_string(line.Number("scene"));
   EXPECT_EQ(scenes, "12134567");

@@ -64,6 +64,8 @@ TEST_F(CommandLine, TheChosenLanguageIsTheOneOnScreen) {
       std::ofstream(configDir / "settings.txt") << c.settings;
     }
     ASSERT_EQ(Run(std::string(c.args) + " --max-frames 770 --snap 770", ""), 0) << err;
+    ASSERT_GE(Find("story"), 0);
+    EXPECT_EQ(trace[Find("story")].Field("language"), c.english ? "en" : "ko");
     const int snap = Find("snap");
     ASSERT_GE(snap, 0);
     const int64_t crc = trace[snap].Number("crc32");
