@@ -17,13 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below root (the build's stamps left out) and its bytes.
+// Every file below root and its bytes; the build's stamps (hidden names, such
+// as .stamps/ and an older build's .generated) are left out.
 std::map<std::string, std::string> ContentFiles(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
        ++it) {
-    if (it->is_directory() && it->path().filename() == ".stamps") {
-      it.disable_recursion_pending();
+    if (it->path().filename().string().starts_with(".")) {
+      if (it->is_directory()) it.disable_recursion_pending();
       continue;
     }
     if (!it->is_regular_file()) continue;

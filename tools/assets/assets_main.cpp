@@ -1,7 +1,7 @@
 // tarvola-assets: writes every content file the programs read.
 //   tarvola-assets OUT_DIR [GENERATOR...]
 // With generator names (those of tools/assets/CMakeLists.txt: test, fonts,
-// audio, clips, frontend, stage, characters, gallery, ...) only those run.
+// audio, clips, frontend, stage, characters, icon, gallery, ...) only those run.
 // The build runs each generator as its own program instead.
 #include <cstdio>
 #include <cstring>
