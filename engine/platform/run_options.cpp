@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/version.h"
 
@@ -36,6 +38,7 @@ constexpr const char* kOptionLines[] = {
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
     "  --input FILE      scripted keys and joystick, one rule a line",
+    "  --record FILE     write the keys, joystick and close read during the run as a script",
     "  --trace FILE      log of the run's events, one JSON object a line",
     "  --snap N,N,...    frames to save as PNG pictures (1 is the first frame shown)",
     "  --snap-dir DIR    folder of the pictures (made when missing; default: the current folder)",
@@ -44,6 +47,24 @@ constexpr const char* kOptionLines[] = {
     "  --version         print the program's name and version",
     "  --help, -h        print this help",
 };
+
+// "ko (default) or en".
+std::string LanguageList(const ProgramArguments& program) {
+  std::string list;
+  for (size_t i = 0; i < program.languages.size(); ++i) {
+    if (i > 0) list += i + 1 == program.languages.size() ? " or " : ", ";
+    list += program.languages[i];
+    if (i == 0) list += " (default)";
+  }
+  return list;
+}
+
+bool TakesLanguage(const ProgramArguments& program, const std::string& language) {
+  for (const char* name : program.languages) {
+    if (language == name) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -80,6 +101,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       options.headless = true;
     } else if (arg == "--input") {
       if (!value(options.inputFile)) return false;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return false;
     } else if (arg == "--trace") {
       if (!value(options.traceFile)) return false;
     } else if (arg == "--snap") {
@@ -99,6 +122,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
         error = "--max-frames takes a whole number from 1 up: " + text;
         return false;
       }
+    } else if (arg == "--lang") {
+      if (!value(options.language)) return false;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -119,8 +144,16 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
     usage += std::string(" ") + program.positionalUsage;
   }
   usage += "\n";
-  for (const char* line : kOptionLines) usage += std::string(line) + "\n";
-  return usage;
+  // --lang stands with the options that shape a run, before --version.
+  std::string language;
+  if (!program.languages.empty()) {
+    language = "  --lang LANG       the story's language: " + LanguageList(program) + "\n";
+  }
+  for (const char* line : kOptionLines) {
+    if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");
+    usage += std::string(line) + "\n";
+  }
+  return usage + language;
 }
 
 std::string HelpText(const ProgramArguments& program) {
@@ -143,9 +176,14 @@ std::string VersionLine(const ProgramArguments& program) {
 bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments& program,
                       RunOptions& options, int& exitCode) {
   std::string error;
-  if (ParseRunOptions(argc, argv, options, error) &&
-      options.positional.size() > program.maxPositional) {
-    error = "unexpected argument " + options.positional[program.maxPositional];
+  if (ParseRunOptions(argc, argv, options, error)) {
+    if (options.positional.size() > program.maxPositional) {
+      error = "unexpected argument " + options.positional[program.maxPositional];
+    } else if (!options.language.empty() && !TakesLanguage(program, options.language)) {
+      error = program.languages.empty()
+                  ? "unknown option --lang"
+                  : "--lang takes " + LanguageList(program) + ": " + options.language;
+    }
   }
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", program.name, error.c_str(),

@@ -16,11 +16,13 @@ struct RunOptions {
   bool windowed = false;                // --window
   bool headless = false;                // --headless
   std::string inputFile;                // --input
+  std::string recordFile;               // --record
   std::string traceFile;                // --trace
   std::set<uint64_t> snapFrames;        // --snap
   std::string snapDir = ".";            // --snap-dir
   std::string audioOut;                 // --audio-out
   int64_t maxFrames = -1;               // --max-frames; -1: no limit
+  std::string language;                 // --lang; empty: not given
   bool help = false;                    // --help, -h
   bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
@@ -37,6 +39,8 @@ struct ProgramArguments {
   size_t maxPositional = 0;
   const char* description = "";            // what the program is, the first line of --help
   std::span<const char* const> keys = {};  // its keys, one line each, the end of --help
+  // The values --lang takes, the default first; none: no --lang.
+  std::span<const char* const> languages = {};
 };
 
 // The usage text: one line per option, after a bad argument.

@@ -62,6 +62,59 @@ TEST_F(CommandLine, HelpSaysWhatTheProgramIsThenEndsWithItsKeys) {
   }
 }
 
+TEST_F(CommandLine, TheGameProgramsTakeTheStorysLanguageTheViewerDoesNot) {
+  const std::string line = "\n  --lang LANG       the story's language: ko (default) or en\n";
+  for (const char* program : {"tarvola", "tarvola-stream"}) {
+    if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / program)) continue;
+    ASSERT_EQ(RunBare(program, "--help"), 0) << program;
+    EXPECT_NE(out.find(line), std::string::npos) << program << "\n" << out;
+  }
+  ASSERT_EQ(RunBare("ZGFView", "--help"), 0);
+  EXPECT_EQ(out.find("--lang"), std::string::npos) << out;
+  EXPECT_EQ(RunBare("ZGFView", "--lang en"), 2);
+  EXPECT_EQ(FirstLine(err), "ZGFView: unknown option --lang");
+}
+
+// The first credit screen at its brightest, once with each way of choosing
+// the language: the settings file's line counts only without --lang, and a
+// value it cannot use is named and leaves Korean.
+TEST_F(CommandLine, TheChosenLanguageIsTheOneOnScreen) {
+  struct Case {
+    const char* args;
+    const char* settings;  // settings.txt beside Tarvola.cfg; null: none
+    bool english;
+  } cases[] = {
+      {"", nullptr, false},
+      {"--lang ko", nullptr, false},
+      {"--lang en", nullptr, true},
+      {"", "language = en\n", true},
+      {"--lang ko", "language = en\n", false},
+      {"", "language = english\n", false},
+  };
+  int64_t korean = -1, english = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.args) + " / " + (c.settings ? c.settings : "no settings"));
+    fs::remove_all(configDir);
+    if (c.settings) {
+      fs::create_directories(configDir);
+      std::ofstream(configDir / "settings.txt") << c.settings;
+    }
+    ASSERT_EQ(Run(std::string(c.args) + " --max-frames 770 --snap 770", ""), 0) << err;
+    ASSERT_GE(Find("story"), 0);
+    EXPECT_EQ(trace[Find("story")].Field("language"), c.english ? "en" : "ko");
+    const int snap = Find("snap");
+    ASSERT_GE(snap, 0);
+    const int64_t crc = trace[snap].Number("crc32");
+    int64_t& expected = c.english ? english : korean;
+    if (expected < 0) expected = crc;
+    EXPECT_EQ(crc, expected);
+    const bool named = err.find("language must be ko or en, not \"english\"") != std::string::npos;
+    EXPECT_EQ(named, std::string(c.settings ? c.settings : "").find("english") != std::string::npos)
+        << err;
+  }
+  EXPECT_NE(korean, english);
+}
+
 TEST_F(CommandLine, VersionNamesTheProgram) {
   ASSERT_EQ(RunBare("tarvola", "--version"), 0);
   EXPECT_EQ(out, "tarvola 0.9.0\n");
@@ -82,6 +135,9 @@ TEST_F(CommandLine, BadArgumentsSayWhatIsWrongThenTheUsageWithCodeTwo) {
       {"--max-frames 0", "tarvola: --max-frames takes a whole number from 1 up: 0"},
       {"--snap 0", "tarvola: --snap takes a comma list of frame numbers from 1 up: 0"},
       {"--headless extra", "tarvola: unexpected argument extra"},
+      {"--lang", "tarvola: --lang needs a value"},
+      {"--lang fr", "tarvola: --lang takes ko (default) or en: fr"},
+      {"--lang EN", "tarvola: --lang takes ko (default) or en: EN"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunBare("tarvola", c.args), 2) << c.args;
@@ -110,6 +166,33 @@ TEST_F(CommandLine, SnapshotFolderThatCannotBeMadeEndsTheRunWithCodeOne) {
   EXPECT_EQ(err.find("tarvola: cannot make the snapshot folder "), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+}
+
+TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
+  fs::create_directories(dir / "empty");
+  std::ofstream(dir / "file") << "x";
+  struct Case {
+    std::string folder;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {(dir / "empty").string(), "holds no game content (no fonts/ folder)"},
+      {(dir / "missing").string(), "does not exist"},
+      {(dir / "file").string(), "is not a folder"},
+  };
+  for (const char* program : {"tarvola", "tarvola-stream"}) {
+    if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / program)) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(program) + " " + c.folder);
+      EXPECT_EQ(RunBare(program, "--headless --max-frames 600 --config-dir " + configDir.string() +
+                                     " --data " + c.folder),
+                1);
+      EXPECT_EQ(err, std::string(program) + ": the content folder " + c.folder + " " + c.problem +
+                         "; scripts/build.sh makes the content in build/data (scripts/run "
+                         "builds and plays)\n");
+      EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+    }
+  }
 }
 
 }  // namespace

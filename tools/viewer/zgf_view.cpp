@@ -77,6 +77,5 @@ int main(int argc, char** argv) {
   }
   if (!platform::Start(options, "ZGFView")) return 1;
   const int code = RunViewer(fileName);
-  platform::Finish(code);
-  return code;
+  return platform::Finish(code);
 }
