@@ -85,7 +85,8 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
   }
   // What the content generator writes for developers or for the icon theme
   // stays out of the game's folder.
-  for (const char* file : {"share/tarvola/gallery.png", "share/tarvola/icons"}) {
+  for (const char* file : {"share/tarvola/gallery.png", "share/tarvola/icons",
+                           "share/tarvola/.stamps", "share/tarvola/.generated"}) {
     EXPECT_FALSE(fs::exists(prefix / file)) << file;
   }
 }

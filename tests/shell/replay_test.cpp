@@ -42,7 +42,9 @@ TEST_P(RecordedRun, ReplaysToTheSameTrace) {
                 c.script, c.program),
             0)
       << err;
-  if (*c.wait) ASSERT_GE(Find("wait", c.wait), 0) << c.wait;
+  if (*c.wait) {
+    ASSERT_GE(Find("wait", c.wait), 0) << c.wait;
+  }
   const std::string first = ReadFile(dir / "trace.jsonl");
   const std::string script = ReadFile(recording);
   // Another configuration folder: the run starts from the same defaults.

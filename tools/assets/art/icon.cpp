@@ -12,6 +12,7 @@
 #include "tools/assets/art/canvas.h"
 #include "tools/assets/art/characters/hero_draw.h"
 #include "tools/assets/art/characters/hero_sheets.h"
+#include "tools/assets/cairo_owned.h"
 #include "tools/assets/generators.h"
 
 namespace assets {
@@ -20,7 +21,8 @@ namespace {
 constexpr int kIconSizes[] = {32, 64, 128, 256};
 
 void DrawSky(cairo_t* cr) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 256);
+  const CairoPattern skyPattern = LinearPattern(0, 0, 0, 256);
+  cairo_pattern_t* sky = skyPattern.get();
   cairo_pattern_add_color_stop_rgb(sky, 0.0, 0x1b / 255.0, 0x18 / 255.0, 0x38 / 255.0);
   cairo_pattern_add_color_stop_rgb(sky, 0.55, 0x3b / 255.0, 0x4f / 255.0, 0x7a / 255.0);
   cairo_pattern_add_color_stop_rgb(sky, 0.82, 0xd9 / 255.0, 0x77 / 255.0, 0x4a / 255.0);
@@ -28,7 +30,6 @@ void DrawSky(cairo_t* cr) {
   RoundedRect(cr, 0, 0, 256, 256, 40);
   cairo_set_source(cr, sky);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(sky);
   cairo_clip(cr);
 }
 
@@ -60,26 +61,26 @@ void DrawTower(cairo_t* cr) {
 }
 
 void DrawCore(cairo_t* cr) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(128, 206, 4, 128, 206, 58);
+  const CairoPattern glowPattern = RadialPattern(128, 206, 4, 128, 206, 58);
+  cairo_pattern_t* glow = glowPattern.get();
   cairo_pattern_add_color_stop_rgba(glow, 0.0, 1.0, 0.95, 0.85, 1.0);
   cairo_pattern_add_color_stop_rgba(glow, 0.2, 1.0, 0.2, 0.15, 0.95);
   cairo_pattern_add_color_stop_rgba(glow, 1.0, 0.8, 0.0, 0.1, 0.0);
   cairo_set_source(cr, glow);
   cairo_arc(cr, 128, 206, 58, 0, 6.2832);
   cairo_fill(cr);
-  cairo_pattern_destroy(glow);
 }
 
 void DrawArdeko(cairo_t* cr) {
   // A pale haze behind him keeps the dark coat apart from the dusk at the
   // small sizes.
-  cairo_pattern_t* haze = cairo_pattern_create_radial(58, 140, 6, 58, 140, 96);
+  const CairoPattern hazePattern = RadialPattern(58, 140, 6, 58, 140, 96);
+  cairo_pattern_t* haze = hazePattern.get();
   cairo_pattern_add_color_stop_rgba(haze, 0.0, 0.85, 0.9, 1.0, 0.55);
   cairo_pattern_add_color_stop_rgba(haze, 1.0, 0.85, 0.9, 1.0, 0.0);
   cairo_set_source(cr, haze);
   cairo_arc(cr, 58, 140, 96, 0, 6.2832);
   cairo_fill(cr);
-  cairo_pattern_destroy(haze);
   // The hero's firing cell (80 x 140), scaled to stand on the icon's floor.
   cairo_save(cr);
   cairo_translate(cr, 6, 66);
@@ -90,20 +91,21 @@ void DrawArdeko(cairo_t* cr) {
 
 void SaveIcon(const AssetContext& context, int size) {
   Canvas canvas = NewCanvas(size, size);
-  cairo_scale(canvas.cr, size / 256.0, size / 256.0);
-  DrawSky(canvas.cr);
-  DrawSkyline(canvas.cr);
-  DrawTower(canvas.cr);
-  DrawCore(canvas.cr);
-  DrawArdeko(canvas.cr);
-  cairo_surface_flush(canvas.surface);
+  cairo_scale(canvas.cr.get(), size / 256.0, size / 256.0);
+  DrawSky(canvas.cr.get());
+  DrawSkyline(canvas.cr.get());
+  DrawTower(canvas.cr.get());
+  DrawCore(canvas.cr.get());
+  DrawArdeko(canvas.cr.get());
+  cairo_surface_flush(canvas.surface.get());
   const std::string name = std::to_string(size) + "x" + std::to_string(size);
   const std::filesystem::path folder =
       std::filesystem::path(context.outDir) / "icons" / "hicolor" / name / "apps";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = (folder / "tarvola.png").string();
-  if (ec || cairo_surface_write_to_png(canvas.surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (ec ||
+      cairo_surface_write_to_png(canvas.surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "tarvola-assets: cannot write %s\n", path.c_str());
     std::exit(1);
   }
