@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/input_recorder.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/output_file.h"
@@ -26,6 +27,7 @@ struct PlatformState {
   RunOptions options;
   std::string programName;
   uint64_t frames = 0;
+  uint32_t segment = 0, poll = 0;  // where in the frame the last poll was
   bool finished = false;
   std::atomic<bool> outputFailed{false};
   int nextHookId = 1;
@@ -39,6 +41,8 @@ PlatformState state;
 
 void ResetState(const RunOptions& options) {
   state.frames = 0;
+  state.segment = 0;
+  state.poll = 0;
   state.finished = false;
   state.outputFailed = false;
   state.options = options;
@@ -102,7 +106,16 @@ bool Start(const RunOptions& options, const std::string& programName) {
       return false;
     }
   }
+  if (!options.recordFile.empty()) {
+    std::string error;
+    if (!StartInputRecording(options.recordFile, programName, error)) {
+      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      CloseTrace();
+      return false;
+    }
+  }
   ResetState(options);
+  state.programName = programName;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -117,6 +130,7 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
+const std::string& ProgramName() { return state.programName; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
@@ -136,6 +150,7 @@ bool OutputFailed() { return state.outputFailed; }
 int Finish(int exitCode, const char* reason) {
   if (state.finished || !state.backend) return exitCode;
   state.finished = true;
+  FinishInputRecording();
   for (auto it = state.finishers.rbegin(); it != state.finishers.rend(); ++it) (*it)();
   state.finishers.clear();
   if (reason) {
@@ -154,7 +169,13 @@ void ExitNow(int exitCode, const char* reason) {
   std::_Exit(code);
 }
 
-bool OpenWindow(const std::string& title) { return state.backend->OpenWindow(title); }
+bool OpenWindow(const std::string& title) {
+  // Opening the window takes the first look at the input: a poll.
+  ++state.poll;
+  const bool opened = state.backend->OpenWindow(title);
+  RecordPoll();
+  return opened;
+}
 
 void PresentFrame(const uint16_t* pixels, int pitchBytes) {
   const int pitchPixels = pitchBytes / 2;
@@ -168,6 +189,8 @@ void PresentFrame(const uint16_t* pixels, int pitchBytes) {
 
 void RefreshDisplay() {
   ++state.frames;
+  state.segment = 0;
+  state.poll = 0;
   state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
   // Overlays draw on a copy; without any the frame goes out as it is.
   const uint16_t* shown = state.lastFrame.data();
@@ -177,6 +200,7 @@ void RefreshDisplay() {
     shown = state.presentBuffer.data();
   }
   state.backend->PresentFrame(shown, kScreenWidth * 2);
+  RecordPoll();
   if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
   // A run whose outputs are being lost ends at once.
   if (state.outputFailed) ExitNow(1, "output failed");
@@ -203,15 +227,28 @@ int AddPumpHook(PumpHook hook) {
 void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
+  ++state.poll;
   state.backend->PumpEvents();
   CloseOnStopSignal();
+  RecordPoll();
   // Copy: a hook may remove itself.
   auto hooks = state.pumpHooks;
   for (auto& [id, hook] : hooks) hook();
 }
 
 bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }
-bool JoyGetPos(int id, JoyInfo& info) { return state.backend->JoystickPosition(id, info); }
+bool JoyGetPos(int id, JoyInfo& info) {
+  const bool ok = state.backend->JoystickPosition(id, info);
+  RecordJoystick(id, ok, info);
+  return ok;
+}
+
+InputPosition CurrentInputPosition() { return {state.frames, state.segment, state.poll}; }
+
+void MarkWaitBoundary() {
+  ++state.segment;
+  state.poll = 0;
+}
 uint32_t TimeGetTime() { return state.backend->Milliseconds(); }
 uint64_t QueryPerformanceCounter() { return state.backend->CounterTicks(); }
 void IdleBriefly() { state.backend->IdleBriefly(); }

@@ -32,13 +32,25 @@ void HeadlessBackend::PresentFrame(const uint16_t*, int) {
 void HeadlessBackend::PumpEvents() { ApplyScript(); }
 
 void HeadlessBackend::ApplyScript() {
-  const uint64_t frame = FrameCount();
-  if (frame == appliedFrame) return;
-  appliedFrame = frame;
+  const InputPosition position = CurrentInputPosition();
+  const bool newFrame = position.frame != appliedFrame;
+  if (appliedFrame == UINT64_MAX) cursor.frame = UINT64_MAX;  // the script was replaced
+  appliedFrame = position.frame;
+  ScriptKeys now;
+  if (!ReadScriptAt(script, cursor, position, now)) return;
+  auto has = [](const std::vector<int>& keys, int vk) {
+    return std::find(keys.begin(), keys.end(), vk) != keys.end();
+  };
   // Only a change reaches the key table: a key held over many frames went
-  // down once, as a real key does.
-  for (int vk : script.allKeys) SetKeyState(vk, ScriptHoldsKey(script, vk, frame));
-  if (ScriptClosesWindow(script, frame)) RequestWindowClose();
+  // down once, as a real key does. A new frame sets every scripted key.
+  for (int vk : script.allKeys) {
+    const bool held = has(now.held, vk);
+    const bool tapped = has(now.tapped, vk);
+    if (tapped) SetKeyState(vk, true);
+    if (newFrame || tapped || held != has(cursor.held, vk)) SetKeyState(vk, held);
+  }
+  cursor.held = now.held;
+  if (now.close) RequestWindowClose();
 }
 
 bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
@@ -50,7 +62,7 @@ bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
 bool HeadlessBackend::JoystickPosition(int id, JoyInfo& info) {
   if (!script.mentionsJoystick) return false;
   info = JoyInfo{0x8000, 0x8000, 0x8000, 0};
-  ScriptJoystick(script, id, FrameCount(), info);
+  ScriptJoystick(script, id, CurrentInputPosition(), info);
   return true;
 }
 

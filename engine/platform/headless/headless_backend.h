@@ -19,6 +19,7 @@ struct HeadlessBackend : Backend {
   InputScript script;
   HeadlessClock clock;
   uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
+  ScriptCursor cursor;
   std::string lastBoxText, lastBoxCaption;
   bool windowOpen = false;
 
@@ -35,7 +36,7 @@ struct HeadlessBackend : Backend {
   void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
   void SetCursorVisible(bool visible) override;
 
-  // Applies the script's rules for the current frame to the key state.
+  // Applies the script's rules for the current poll to the key state.
   void ApplyScript();
 };
 
