@@ -135,9 +135,13 @@ Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
 
-void ReportOutputFailure(const std::string& line) {
+void LogLine(const std::string& line) {
   const std::string program = state.programName.empty() ? "" : state.programName + ": ";
   std::fprintf(stderr, "%s%s\n", program.c_str(), line.c_str());
+}
+
+void ReportOutputFailure(const std::string& line) {
+  LogLine(line);
   state.outputFailed = true;
 }
 
