@@ -61,11 +61,21 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
+// The name Start was given ("tarvola"), for the program's own lines.
+const std::string& ProgramName();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,
-// closes the window. Safe to call more than once.
-void Finish(int exitCode, const char* reason = nullptr);
+// closes the window. Safe to call more than once. Returns the exit code the
+// process must end with: 1 instead of 0 when an output of the run (trace,
+// snapshot, --audio-out) could not be written.
+int Finish(int exitCode, const char* reason = nullptr);
+// An output of the run could not be written: prints "PROGRAM: line" on
+// stderr; the run ends with code 1 at its next frame (or at its end).
+void ReportOutputFailure(const std::string& line);
+// One line of the program's own log on stderr: "PROGRAM: line".
+void LogLine(const std::string& line);
+bool OutputFailed();
 // Work to do when the run finishes (recorders flushing their files).
 void AtFinish(std::function<void()> finisher);
 // Finish, then leave the process at once (used by --max-frames).

@@ -18,10 +18,14 @@ bool HeadlessBackend::OpenWindow(const std::string&) {
 void HeadlessBackend::CloseWindow() { windowOpen = false; }
 
 void HeadlessBackend::PresentFrame(const uint16_t*, int) {
-  // Each present is one 60 Hz frame (FrameCount already counts this one);
-  // waits inside the frame have already moved the clock, so it never goes back.
-  const uint64_t frameTime = FrameCount() * 1000000 / 60;
-  clock.microseconds = std::max(clock.microseconds + 1, frameTime);
+  // Each present comes at least one 60 Hz frame after the previous one, as
+  // the real back end's pacing holds it; waits inside the frame have already
+  // moved the clock, so it never goes back. Kept in sixtieths of a
+  // microsecond so that frames without waits fall exactly on frame / 60 s.
+  const uint64_t paced = clock.lastPresentSixtieths + 1000000;
+  const uint64_t now = clock.microseconds * 60;
+  clock.lastPresentSixtieths = std::max(paced, now);
+  clock.microseconds = clock.lastPresentSixtieths / 60;
   ApplyScript();
 }
 

@@ -12,6 +12,7 @@ namespace platform {
 
 struct HeadlessClock {
   uint64_t microseconds = 0;
+  uint64_t lastPresentSixtieths = 0;  // the previous present, in 1/60 us
 };
 
 struct HeadlessBackend : Backend {

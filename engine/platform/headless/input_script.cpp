@@ -1,5 +1,9 @@
 #include "engine/platform/headless/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -143,20 +147,34 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Opened without blocking and looked at first: a folder, a pipe with no
+  // writer or a device is refused at once instead of hanging or misread.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot read input script " + path;
     return false;
   }
-  file.seekg(0, std::ios::end);
-  const auto size = file.tellg();
-  if (size < 0 || static_cast<size_t>(size) > kMaxScriptBytes) {
-    error = "input script " + path + " is larger than 1 MiB";
+  struct stat info {};
+  std::string text, refusal;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    refusal = "input script " + path + " is not a regular file";
+  } else if (static_cast<uint64_t>(info.st_size) > kMaxScriptBytes) {
+    refusal = "input script " + path + " is larger than 1 MiB";
+  } else {
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);  // a file cut short while read is read as far as it goes
+  }
+  ::close(fd);
+  if (!refusal.empty()) {
+    error = refusal;
     return false;
   }
-  file.seekg(0);
-  std::string text(static_cast<size_t>(size), '\0');
-  file.read(text.data(), size);
   if (!ParseInputScript(text, script, error)) {
     error = path + ", " + error;
     return false;
