@@ -51,6 +51,7 @@ void OpenClockSink(AudioSink sink, uint32_t rate) {
   mixer.bufferFrames = kDeviceBufferFrames;
   mixer.mixedFrames = 0;
   mixer.mixed.clear();
+  mixer.limiterGain = 1.0f;
   mixer.silentStartMicros = sink == AudioSink::kSilent ? SteadyMicros() : 0;
   mixer.sink = sink;
   // Events pumped by waits and frames keep the mix in step with the clock.
@@ -80,6 +81,7 @@ bool OpenAudioDevice() {
       std::lock_guard lock(mixer.mutex);
       mixer.rate = rate;
       mixer.bufferFrames = frames;
+      mixer.limiterGain = 1.0f;
       mixer.sdlDevice = device;
       mixer.sink = AudioSink::kSdl;
     } else {
