@@ -166,12 +166,9 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   }
 
   // The whole game in one run, to its end, its sound recorded: at the
-  // default effects volume nothing reaches the clamp. At each program's own
-  // default speed the mix also keeps clear of the output limiter's ceiling
-  // (0.3 dB under full scale), also in the system's hall, so the mastering
-  // alone holds the loudest fight. (Headless, the streaming build's frames
-  // at slowdown 200 can pass without virtual time, so that five shots start
-  // at one instant, which only the limiter holds.)
+  // default effects volume nothing reaches the clamp, and the mix keeps
+  // clear of the output limiter's ceiling (0.3 dB under full scale), also in
+  // the system's hall, so the mastering alone holds the loudest fight.
   const fs::path mix = dir / "mix.wav";
   ASSERT_EQ(Run(Lang() + "--audio-out " + mix.string(), script, p.program), 0) << err;
   const int story = Find("story");
@@ -182,10 +179,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   ASSERT_TRUE(mixlevels::MeasureMix(mix.string(), levels, error)) << error;
   EXPECT_GT(levels.seconds.size(), 100u);
   EXPECT_EQ(levels.whole.clipped, 0u);
-  const int32_t defaultSlowdown = std::string(p.program) == "tarvola" ? 200 : 0;
-  if (p.slowdown == defaultSlowdown) {
-    EXPECT_LT(levels.whole.PeakDbfs(), -1.0);
-  }
+  EXPECT_LT(levels.whole.PeakDbfs(), -1.0);
   fs::remove(mix);
   std::string scenes;
   for (const auto& line : All("scene")) scenes += std::to_string(line.Number("scene"));
