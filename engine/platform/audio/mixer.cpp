@@ -121,25 +121,32 @@ ChannelGains GainsFor(int32_t volume, int32_t pan) {
 
 void LimitLocked(int32_t* stereo, uint32_t frames) {
   if (mixer.rate == 0) return;
-  const float release =
-      static_cast<float>(1.0 - std::exp(-1.0 / (kLimiterReleaseSeconds * mixer.rate)));
-  float gain = mixer.limiterGain;
+  // The envelope follows the loudest frame at once and holds it a little
+  // longer than one wave of the lowest hum, so that the gain stays level
+  // through a loud tone instead of rippling with its every crest.
+  const uint32_t hold = static_cast<uint32_t>(kLimiterHoldSeconds * mixer.rate);
+  const float decay = static_cast<float>(std::exp(-1.0 / (kLimiterReleaseSeconds * mixer.rate)));
+  float envelope = mixer.limiterEnvelope;
+  uint32_t held = mixer.limiterHeldFrames;
   for (uint32_t i = 0; i < frames; ++i) {
     int32_t* frame = stereo + 2 * i;
-    const int32_t peak = std::max(std::abs(frame[0]), std::abs(frame[1]));
-    if (gain < 1.0f) {
-      gain += (1.0f - gain) * release;
-      if (gain > 0.9999f) gain = 1.0f;  // back to the exact sum
+    const float peak = static_cast<float>(std::max(std::abs(frame[0]), std::abs(frame[1])));
+    if (peak >= envelope) {
+      envelope = peak;
+      held = hold;
+    } else if (held > 0) {
+      --held;
+    } else {
+      envelope = std::max(peak, envelope * decay);
     }
-    if (static_cast<float>(peak) * gain > static_cast<float>(kLimiterCeiling)) {
-      gain = static_cast<float>(kLimiterCeiling) / static_cast<float>(peak);
-    }
-    if (gain < 1.0f) {
+    if (envelope > static_cast<float>(kLimiterCeiling)) {
+      const float gain = static_cast<float>(kLimiterCeiling) / envelope;
       frame[0] = static_cast<int32_t>(std::lround(static_cast<float>(frame[0]) * gain));
       frame[1] = static_cast<int32_t>(std::lround(static_cast<float>(frame[1]) * gain));
     }
   }
-  mixer.limiterGain = gain;
+  mixer.limiterEnvelope = envelope;
+  mixer.limiterHeldFrames = held;
 }
 
 void MixLocked(int16_t* out, uint32_t frames) {

@@ -68,8 +68,10 @@ struct MixerState {
   std::vector<std::unique_ptr<SoundBuffer>> buffers;
   std::vector<std::unique_ptr<AudioStream>> streams;
   std::vector<int32_t> accumulator;
-  // The output limiter's gain, 1 while the sum stays under its ceiling.
-  float limiterGain = 1.0f;
+  // The output limiter's envelope of the sum's peaks, and how many frames
+  // more it holds its level before it falls.
+  float limiterEnvelope = 0.0f;
+  uint32_t limiterHeldFrames = 0;
 
   // Clock-driven sinks: frames mixed since time 0 of the run (headless) or
   // since the device was opened (silent).
@@ -91,11 +93,13 @@ extern MixerState mixer;
 void MixLocked(int16_t* out, uint32_t frames);
 
 // The output limiter: where the sum of a frame would pass kLimiterCeiling,
-// both channels are turned down together at once, just enough, and the gain
-// comes back to 1 over about kLimiterReleaseSeconds. Below the ceiling the
-// sum passes unchanged, sample for sample; the 16-bit clamp stays behind it
-// as the last resort.
+// both channels are turned down together at once, just enough; the gain
+// stays for kLimiterHoldSeconds after the last such peak and then comes back
+// to 1 over about kLimiterReleaseSeconds. Below the ceiling the sum passes
+// unchanged, sample for sample; the 16-bit clamp stays behind it as the last
+// resort.
 inline constexpr int32_t kLimiterCeiling = 31780;  // 0.3 dB under full scale
+inline constexpr double kLimiterHoldSeconds = 0.03;
 inline constexpr double kLimiterReleaseSeconds = 0.15;
 void LimitLocked(int32_t* stereo, uint32_t frames);
 
