@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, RuleSpan,
                                            SpanCase{"5-6.1.1", {5, 0, 0}, {6, 1, 1}},
                                            SpanCase{"5.2.9-7", {5, 2, 9}, {8, 0, 0}},
                                            SpanCase{"5.1.4-5.1.4", {5, 1, 4}, {5, 1, 4}},
-                                           SpanCase{"5-5.0.0", {5, 0, 0}, {5, 0, 0}}));
+                                           SpanCase{"5-5.0.0", {5, 0, 0}, {5, 0, 0}},
+                      SpanCase{"7-18446744073709551615", {7, 0, 0}, platform::kAfterEveryPoll}));
 
 TEST(RuleSpan, BadPositionsAreRefusedWithTheirLine) {
   for (const char* line : {"5.1 Space", "5..2 Space", "5.1.x Space", "5.1.2.3 Space",

@@ -34,6 +34,10 @@ struct InputRule {
   JoyInfo joy;
 };
 
+// After every poll of every frame: the end of a rule whose last frame is the
+// largest there is.
+inline constexpr InputPosition kAfterEveryPoll{UINT64_MAX, UINT32_MAX, UINT32_MAX};
+
 // The first poll a rule holds at, and the first poll after it.
 InputPosition RuleStart(const InputRule& rule);
 InputPosition RuleEnd(const InputRule& rule);
