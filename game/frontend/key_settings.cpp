@@ -10,19 +10,10 @@ namespace {
 // Settings of the same file that are not keys.
 constexpr std::string_view kOtherSettings[] = {"language"};
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 // The game key of a setting's name (any case), -1 when it names none.
 int GameKeyNamed(std::string_view name) {
   for (int vk : platform::ScriptKeyCodes()) {
-    if (SameName(name, platform::ScriptKeyName(vk))) return vk;
+    if (SameTextSettingName(name, platform::ScriptKeyName(vk))) return vk;
   }
   return -1;
 }
@@ -35,7 +26,8 @@ int ApplyKeySettings(const TextSettings& settings) {
     const int vk = GameKeyNamed(entry.name);
     if (vk < 0) {
       bool other = false;
-      for (std::string_view name : kOtherSettings) other = other || SameName(entry.name, name);
+      for (std::string_view name : kOtherSettings)
+        other = other || SameTextSettingName(entry.name, name);
       if (!other) {
         ReportTextSetting(settings, entry,
                           "\"" + entry.name +

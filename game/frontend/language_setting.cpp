@@ -14,9 +14,13 @@ StoryLanguage ChooseStoryLanguage(const std::string& commandLine, const TextSett
     StoryLanguageNamed(commandLine, language);
     return language;
   }
-  const TextSetting* entry = FindTextSetting(settings, "language");
-  if (entry && !StoryLanguageNamed(entry->value, language)) {
-    ReportTextSetting(settings, *entry, "language must be ko or en, not \"" + entry->value + "\"");
+  // Every language line is read in order, so a bad line after a good one is
+  // ignored as it says and the good one still holds.
+  for (const TextSetting& entry : settings.entries) {
+    if (!SameTextSettingName(entry.name, "language")) continue;
+    if (!StoryLanguageNamed(entry.value, language)) {
+      ReportTextSetting(settings, entry, "language must be ko or en, not \"" + entry.value + "\"");
+    }
   }
   return language;
 }

@@ -20,17 +20,6 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 void Say(const std::string& path, const char* what) {
   std::fprintf(stderr, "%s: %s\n", path.c_str(), what);
 }
@@ -103,10 +92,21 @@ TextSettings ReadTextSettings(const std::string& path) {
   return ParseTextSettings(text, path);
 }
 
+bool SameTextSettingName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
 const TextSetting* FindTextSetting(const TextSettings& settings, std::string_view name) {
   const TextSetting* found = nullptr;
   for (const TextSetting& entry : settings.entries) {
-    if (SameName(entry.name, name)) found = &entry;
+    if (SameTextSettingName(entry.name, name)) found = &entry;
   }
   return found;
 }

@@ -36,6 +36,9 @@ TextSettings ParseTextSettings(std::string_view text, const std::string& path);
 // error naming the file, no entries.
 TextSettings ReadTextSettings(const std::string& path);
 
+// Setting names compare without regard to ASCII case.
+bool SameTextSettingName(std::string_view a, std::string_view b);
+
 // The last entry whose name matches (ASCII case does not matter), or null.
 const TextSetting* FindTextSetting(const TextSettings& settings, std::string_view name);
 

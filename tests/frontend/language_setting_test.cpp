@@ -31,6 +31,10 @@ TEST(LanguageSetting, CommandLineThenSettingsFileThenKorean) {
       {"", "\nlanguage = fr\n", StoryLanguage::kKorean,
        "settings.txt:2: language must be ko or en, not \"fr\" (ignored)\n"},
       {"", "language =\n", StoryLanguage::kKorean, "language must be ko or en, not \"\""},
+      // A bad line is ignored as it says: the good line before it still holds.
+      {"", "language = en\nlanguage = fr\n", StoryLanguage::kEnglish,
+       "settings.txt:2: language must be ko or en, not \"fr\" (ignored)\n"},
+      {"", "language = en\nlanguage = ko\n", StoryLanguage::kKorean, ""},
   };
   const std::string folder = testing_support::MakeScratchFolder("language_setting");
   SetConfigFolder(folder);
