@@ -6,31 +6,11 @@
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/platform/keyboard.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/input/scripted_input_fixture.h"
 
 namespace {
 
-using testing_support::HeadlessTest;
-
-class InputTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    input = InputState{};
-    waitConfig = WaitConfig{};
-  }
-  // Starts over with this script.
-  void UseScript(const std::string& text) {
-    platform::InputScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ParseInputScript(text, script, error)) << error;
-    platform::ReleaseAllKeys();
-    backend->script = script;
-    backend->appliedFrame = UINT64_MAX;
-    backend->ApplyScript();
-  }
-  uint32_t Now() { return backend->PeekMilliseconds(); }
-};
+using InputTest = input_test::ScriptedInputTest;
 
 TEST_F(InputTest, KeyStateHasBothBits) {
   EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), 0);
@@ -81,7 +61,8 @@ TEST_F(InputTest, KeyMessagesNameTheSharedKeyOncePerPress) {
   platform::SetKeyState(platform::VK_SPACE, true);
   platform::SetKeyState(platform::VK_SPACE, true);  // a report that changes nothing
   std::vector<std::pair<uint32_t, uint64_t>> messages;
-  for (platform::Msg msg; platform::PeekMessage(msg, true);) messages.push_back({msg.message, msg.wParam});
+  for (platform::Msg msg; platform::PeekMessage(msg, true);)
+    messages.push_back({msg.message, msg.wParam});
   const std::vector<std::pair<uint32_t, uint64_t>> expected = {
       {platform::WM_KEYDOWN, platform::VK_CONTROL},
       {platform::WM_KEYUP, platform::VK_CONTROL},
@@ -94,7 +75,8 @@ TEST_F(InputTest, AScriptedKeyHeldOverFramesIsPressedOnceWhenItGoesDown) {
   UseScript("1-5 Space\n7 Space\n");
   auto keyDowns = [] {
     int count = 0;
-    for (platform::Msg msg; platform::PeekMessage(msg, true);) count += msg.message == platform::WM_KEYDOWN;
+    for (platform::Msg msg; platform::PeekMessage(msg, true);)
+      count += msg.message == platform::WM_KEYDOWN;
     return count;
   };
   platform::RefreshDisplay();  // frame 1: goes down
@@ -102,7 +84,8 @@ TEST_F(InputTest, AScriptedKeyHeldOverFramesIsPressedOnceWhenItGoesDown) {
   EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), static_cast<int16_t>(0x8001));
   EXPECT_EQ(keyDowns(), 1);
   for (int frame = 3; frame <= 6; ++frame) platform::RefreshDisplay();
-  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), 0) << "up since frame 6, not pressed again";
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), 0)
+      << "up since frame 6, not pressed again";
   EXPECT_EQ(keyDowns(), 0);
   platform::RefreshDisplay();  // frame 7: down again
   EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE), static_cast<int16_t>(0x8001));
@@ -136,9 +119,10 @@ TEST_F(InputTest, DirectionThresholds) {
   struct Case {
     uint32_t x, y;
     bool left, right, up, down;
-  } cases[] = {{9999, 0x8000, true, false, false, false}, {10000, 0x8000, false, false, false, false},
-               {55536, 0x8000, false, true, false, false}, {55535, 0x8000, false, false, false, false},
-               {0x8000, 0, false, false, true, false},     {0x8000, 65535, false, false, false, true}};
+  } cases[] = {
+      {9999, 0x8000, true, false, false, false},  {10000, 0x8000, false, false, false, false},
+      {55536, 0x8000, false, true, false, false}, {55535, 0x8000, false, false, false, false},
+      {0x8000, 0, false, false, true, false},     {0x8000, 65535, false, false, false, true}};
   for (const auto& c : cases) {
     const JoyInfo r{c.x, c.y, 0, 0};
     EXPECT_EQ(JoyLeft(r), c.left) << c.x;
@@ -166,10 +150,10 @@ TEST_F(InputTest, WaitsRunOnTheClockAndOnlySpaceOrButtonOneCutThem) {
     bool cut;
     uint32_t minMs, maxMs;
   } cases[] = {
-      {"", false, 500, false, 0, 2},              // under a millisecond: ends at once
-      {"0 Space\n", false, 500, false, 0, 2},     // ... without looking at Space
-      {"", false, 30000000, false, 30000, 30002}, // 30 s of virtual time
-      {"0 Space\n", false, 2000000, true, 0, 2},  // Space held: first pass
+      {"", false, 500, false, 0, 2},               // under a millisecond: ends at once
+      {"0 Space\n", false, 500, false, 0, 2},      // ... without looking at Space
+      {"", false, 30000000, false, 30000, 30002},  // 30 s of virtual time
+      {"0 Space\n", false, 2000000, true, 0, 2},   // Space held: first pass
       {"0 joy 0 32768 32768 1\n", true, 2000000, true, 0, 2},
       {"0 joy 0 32768 32768 3\n", true, 2000000, false, 2000, 2002},  // buttons 1 and 2
       {"0 Ctrl\n", false, 2000000, false, 2000, 2002},
@@ -207,7 +191,8 @@ TEST_F(InputTest, CounterWaitsCountTheWholeDurationInTicks) {
   // Each headless clock read costs 1 ms, so the end is seen within 2 ms.
   EXPECT_LE(took, 5000ull * 1000000 / platform::kCounterFrequency + 2000);
   WaitFixed(1, 0);  // the high half counts too: 2^32 ticks; cut by nothing but time
-  EXPECT_GE(backend->clock.microseconds - start, (uint64_t{1} << 32) * 1000000 / platform::kCounterFrequency);
+  EXPECT_GE(backend->clock.microseconds - start,
+            (uint64_t{1} << 32) * 1000000 / platform::kCounterFrequency);
 }
 
 }  // namespace

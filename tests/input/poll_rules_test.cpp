@@ -7,30 +7,11 @@
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/platform/keyboard.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/input/scripted_input_fixture.h"
 
 namespace {
 
-using testing_support::HeadlessTest;
-
-class PollRulesTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    input = InputState{};
-    waitConfig = WaitConfig{};
-  }
-  void UseScript(const std::string& text) {
-    platform::InputScript script;
-    std::string error;
-    ASSERT_TRUE(platform::ParseInputScript(text, script, error)) << error;
-    platform::ReleaseAllKeys();
-    backend->script = script;
-    backend->appliedFrame = UINT64_MAX;
-    backend->ApplyScript();
-  }
-  uint32_t Now() { return backend->PeekMilliseconds(); }
-};
+using PollRulesTest = input_test::ScriptedInputTest;
 
 struct WaitCase {
   const char* name;
