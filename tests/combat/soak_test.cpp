@@ -16,20 +16,13 @@ namespace {
 
 using Soak = CombatTest;
 
-struct Sample {
-  uint64_t frame;
-  int64_t residentKb;
-  int descriptors;
-};
-
 TEST_F(Soak, AHeroStandingStillThroughGameOversHoldsNoMoreMemoryOrFiles) {
   // TARVOLA_SOAK_FRAMES=60000 for a longer measurement.
   const uint64_t frames = static_cast<uint64_t>(testing_support::SoakFrames(20000));
-  std::vector<Sample> samples;
+  std::vector<testing_support::ProcessSample> samples;
   backend->afterPresent = [&](uint64_t frame) {
     if (frame % 250 == 0) {
-      samples.push_back(
-          {frame, testing_support::ResidentKilobytes(), testing_support::OpenDescriptors()});
+      samples.push_back(testing_support::SampleThisProcess(frame));
     }
   };
   int entries = 0;
@@ -42,17 +35,8 @@ TEST_F(Soak, AHeroStandingStillThroughGameOversHoldsNoMoreMemoryOrFiles) {
   // After the first quarter (warm-up: every picture touched, the mixer's
   // buffers grown), the highest figure of the second quarter against the
   // highest of the last.
-  auto highest = [&](uint64_t from, uint64_t to) {
-    Sample high{0, 0, 0};
-    for (const Sample& s : samples) {
-      if (s.frame < from || s.frame >= to) continue;
-      high.residentKb = std::max(high.residentKb, s.residentKb);
-      high.descriptors = std::max(high.descriptors, s.descriptors);
-    }
-    return high;
-  };
-  const Sample warm = highest(frames / 4, frames / 2);
-  const Sample last = highest(frames * 3 / 4, frames + 1);
+  const auto warm = testing_support::HighestSample(samples, frames / 4, frames / 2);
+  const auto last = testing_support::HighestSample(samples, frames * 3 / 4, frames + 1);
   std::printf(
       "combat soak: %d entries in %llu frames; resident %lld kB after warm-up, %lld kB at "
       "the end; open files %d, then %d\n",

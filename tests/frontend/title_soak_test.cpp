@@ -23,22 +23,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Sample {
-  uint64_t frame;
-  int64_t residentKb;
-  int descriptors;
-};
-
 // Looks at the process every 250 frames and ends the program at endAtFrame.
 struct SamplingBackend : platform::HeadlessBackend {
   uint64_t endAtFrame = 0;
-  std::vector<Sample> samples;
+  std::vector<testing_support::ProcessSample> samples;
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
     HeadlessBackend::PresentFrame(pixels, pitchBytes);
     const uint64_t frame = platform::FrameCount();
     if (frame % 250 == 0) {
-      samples.push_back(
-          {frame, testing_support::ResidentKilobytes(), testing_support::OpenDescriptors()});
+      samples.push_back(testing_support::SampleThisProcess(frame));
     }
     if (frame >= endAtFrame) platform::RequestProgramEnd();
   }
@@ -65,17 +58,8 @@ TEST(TitleSoak, TheTitleLeftAloneHoldsNoMoreMemoryOrFilesReplayAfterReplay) {
   // The opening comes round about every 5,600 frames: each quarter of the
   // run holds a whole round. After the first quarter (warm-up), the highest
   // figure of the second quarter against the highest of the last.
-  auto highest = [&](uint64_t from, uint64_t to) {
-    Sample high{0, 0, 0};
-    for (const Sample& s : backend.samples) {
-      if (s.frame < from || s.frame >= to) continue;
-      high.residentKb = std::max(high.residentKb, s.residentKb);
-      high.descriptors = std::max(high.descriptors, s.descriptors);
-    }
-    return high;
-  };
-  const Sample warm = highest(frames / 4, frames / 2);
-  const Sample last = highest(frames * 3 / 4, frames + 1);
+  const auto warm = testing_support::HighestSample(backend.samples, frames / 4, frames / 2);
+  const auto last = testing_support::HighestSample(backend.samples, frames * 3 / 4, frames + 1);
   std::printf(
       "title soak: %llu frames; resident %lld kB after warm-up, %lld kB at the end; open "
       "files %d, then %d\n",

@@ -1,5 +1,6 @@
 #include "tests/support/process_status.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,20 @@ int64_t SoakFrames(int64_t fallback) {
   const char* asked = std::getenv("TARVOLA_SOAK_FRAMES");
   const int64_t frames = asked ? std::strtoll(asked, nullptr, 10) : 0;
   return frames >= fallback / 2 ? frames : fallback;
+}
+
+ProcessSample SampleThisProcess(uint64_t frame) {
+  return {frame, ResidentKilobytes(), OpenDescriptors()};
+}
+
+ProcessSample HighestSample(const std::vector<ProcessSample>& samples, uint64_t from, uint64_t to) {
+  ProcessSample high{0, 0, 0};
+  for (const ProcessSample& s : samples) {
+    if (s.frame < from || s.frame >= to) continue;
+    high.residentKb = std::max(high.residentKb, s.residentKb);
+    high.descriptors = std::max(high.descriptors, s.descriptors);
+  }
+  return high;
 }
 
 }  // namespace testing_support
