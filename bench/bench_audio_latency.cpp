@@ -25,7 +25,8 @@ void BM_PlayToFirstMixedSample(benchmark::State& state) {
     return;
   }
   // An effect as the game holds it: 11025 Hz 8-bit mono, half a second.
-  platform::SoundBuffer* effect = platform::CreateSoundBuffer(platform::MakePcmFormat(11025, 8, 1), 5512);
+  platform::SoundBuffer* effect =
+      platform::CreateSoundBuffer(platform::MakePcmFormat(11025, 8, 1), 5512);
   using Clock = std::chrono::steady_clock;
   double worst = 0;
   for (auto _ : state) {
@@ -49,6 +50,9 @@ void BM_PlayToFirstMixedSample(benchmark::State& state) {
   state.counters["buffer_frames"] = platform::AudioDeviceBufferFrames();
   platform::CloseAudioDevice();
 }
-BENCHMARK(BM_PlayToFirstMixedSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_PlayToFirstMixedSample)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace

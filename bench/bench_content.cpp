@@ -68,7 +68,8 @@ void FillSurface(platform::Surface& surface, const std::vector<uint16_t>& pixels
 }
 
 SDL_Surface* MakeSdlSurface(int width, int height, const std::vector<uint16_t>& pixels) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
   if (!surface) return nullptr;
   SDL_LockSurface(surface);
   for (int y = 0; y < height; ++y) {

@@ -7,20 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
+#include "bench/bench_display.h"
 #include "engine/display/display.h"
-#include "engine/display/sprite.h"
-#include "engine/display/zgf_loader.h"
-#include "engine/platform/content_path.h"
-#include "engine/platform/headless/headless_backend.h"
-#include "engine/platform/platform.h"
-#include "engine/text/fonts.h"
 #include "game/stage/combat.h"
 #include "game/stage/combat_level.h"
 #include "game/stage/game_state.h"
-#include "game/stage/stage_driver.h"
 #include "game/stage/stage_resources.h"
 
 namespace {
@@ -32,35 +25,6 @@ constexpr size_t kScreenBytes = 640 * 480 * 2;
 constexpr size_t kFrameBytes = 2 * kScreenBytes + 80 * 140 * 2 + 59 * 110 * 2 + 29 * 30 * 2 +
                                39 * 20 * 2 + 5 * 80 * 77 * 2 + 27 * 370 * 2 + 3 * 360 * 2 +
                                3 * 400 * 2;
-
-struct Loaded {
-  std::unique_ptr<platform::Backend> backend;
-  WindowHandle window = nullptr;
-  bool ok = false;
-};
-
-Loaded& BringUp() {
-  static Loaded loaded;
-  if (loaded.window) return loaded;
-  loaded.backend = platform::CreateHeadlessBackend(platform::InputScript{});
-  platform::StartWith(loaded.backend.get(), platform::RunOptions{});
-  ResetDisplayState();
-  platform::SetContentDir(TARVOLA_DATA_DIR);
-  loaded.window = CreateMainWindow("BENCH", "VIREOICON");
-  if (!InitDisplay(loaded.window)) return loaded;
-  LoadFonts(loaded.window, ".\\fonts\\fnt0000.fnt", ".\\fonts\\fnt0001.fnt");
-  WindowHandle w = loaded.window;
-  loaded.ok = LoadZgf(w, ".\\stn101\\mdbr01.stg", stage.mdbr01, 0) &&
-              LoadZgf(w, ".\\stn101\\mdbr02.stg", stage.mdbr02, 0) &&
-              LoadZgf(w, ".\\stn101\\mdbr03.stg", stage.mdbr03, 0) &&
-              LoadZgf(w, ".\\stn101\\mdbr04.stg", stage.mdbr04, 1) &&
-              LoadZgf(w, ".\\stn101\\enemy1.stg", stage.enemy1, 1) &&
-              LoadZgf(w, ".\\stn101\\enemy2.stg", stage.enemy2, 1) &&
-              LoadSpriteSheet(w, ".\\common\\mana03.stg", stage.spriteRecords[kPoseRunRight]);
-  LayOutHeroRecords();
-  FillStageRectangles();
-  return loaded;
-}
 
 // The moment of the fight the frame shows.
 void SetUpFight() {
@@ -99,16 +63,16 @@ void DrawFrame(WindowHandle window) {
 }
 
 void RunFrames(benchmark::State& state, bool flip) {
-  Loaded& loaded = BringUp();
-  if (!loaded.ok) {
+  if (!bench::LoadBenchStage()) {
     state.SkipWithError("the stage pictures did not load");
     return;
   }
+  WindowHandle window = bench::UseBenchDisplay();
   for (auto _ : state) {
     state.PauseTiming();
     SetUpFight();
     state.ResumeTiming();
-    DrawFrame(loaded.window);
+    DrawFrame(window);
     if (flip) FlipScreen();
     benchmark::ClobberMemory();
   }

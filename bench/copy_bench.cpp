@@ -1,5 +1,8 @@
-// Full-screen copies: plain and with the black key, ours and SDL's.
+// Full-screen copies: plain and with the black key, ours and SDL's, beside
+// memcpy of the same bytes (the floor of both).
 #include <benchmark/benchmark.h>
+
+#include <cstring>
 
 #include "bench/bench_content.h"
 #include "engine/display/blit.h"
@@ -22,9 +25,25 @@ void BM_CopyPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPlain);
 
+// The bytes of a full-screen copy moved by one memcpy.
+void ScreenMemcpy(benchmark::State& state) {
+  std::vector<uint16_t> from = bench::OpaqueScene(kWidth, kHeight), to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 2);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+}
+void BM_CopyPlain_Memcpy(benchmark::State& state) { ScreenMemcpy(state); }
+BENCHMARK(BM_CopyPlain_Memcpy);
+void BM_CopyKeyed_Memcpy(benchmark::State& state) { ScreenMemcpy(state); }
+BENCHMARK(BM_CopyKeyed_Memcpy);
+
 void BM_CopyPlain_SDL(benchmark::State& state) {
   SDL_Surface* source = bench::MakeSdlSurface(kWidth, kHeight, bench::OpaqueScene(kWidth, kHeight));
-  SDL_Surface* target = bench::MakeSdlSurface(kWidth, kHeight, std::vector<uint16_t>(kWidth * kHeight));
+  SDL_Surface* target =
+      bench::MakeSdlSurface(kWidth, kHeight, std::vector<uint16_t>(kWidth * kHeight));
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   for (auto _ : state) {
     SDL_Rect from{0, 0, kWidth, kHeight}, to{0, 0, kWidth, kHeight};

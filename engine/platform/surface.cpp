@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/platform/keyed_copy.h"
 
 namespace platform {
 
@@ -31,25 +29,9 @@ void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int s
 
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height) {
-  for (int y = 0; y < height; ++y) {
-    int x = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 8 <= width; x += 8) {
-      const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
-      const __m128i transparent = _mm_cmpeq_epi16(s, zero);
-      if (_mm_movemask_epi8(transparent) == 0xFFFF) continue;
-      const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
-      const __m128i out = _mm_or_si128(_mm_and_si128(transparent, d), s);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
-    }
-#endif
-    for (; x < width; ++x) {
-      if (src[x] != 0) dst[x] = src[x];
-    }
-    dst += dstPitchPixels;
-    src += srcPitchPixels;
-  }
+  // Chosen once: the processor does not change under a running program.
+  static const auto copy = KeyedCopyUsesAvx2() ? CopyRowsKeyedAvx2 : CopyRowsKeyedSse2;
+  copy(dst, dstPitchPixels, src, srcPitchPixels, width, height);
 }
 
 SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect,
@@ -81,10 +63,16 @@ SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect
                     static_cast<int>(h));
     return SurfaceResult::kOk;
   }
-  if (keyed && src.sourceKey)
+  if (keyed && src.sourceKey) {
     CopyRowsKeyed(d, dstPitch, s, srcPitch, static_cast<int>(w), static_cast<int>(h));
-  else
+  } else if (w == dst.width && w == src.width && dstPitch == srcPitch) {
+    // Whole rows of equal layout are one block: a single long copy moves
+    // it faster than a copy a row. It also carries the row padding, which
+    // is no pixel of either picture.
+    std::memcpy(d, s, static_cast<size_t>(h - 1) * dst.pitch + static_cast<size_t>(w) * 2);
+  } else {
     CopyRowsPlain(d, dstPitch, s, srcPitch, static_cast<int>(w), static_cast<int>(h));
+  }
   return SurfaceResult::kOk;
 }
 

@@ -35,10 +35,10 @@ SurfaceHandle NewSurface(int width, int height);
 
 // Copies rect of src to dst at (x, y). keyed: leave the destination where
 // the source pixel is 0 (only when src has a source key).
-SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect,
-                      bool keyed);
+SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect, bool keyed);
 
-// Pixel copies without checks, for the hot paths and benchmarks.
+// Pixel copies without checks, for the hot paths and benchmarks. The keyed
+// copy runs the AVX2 form where the processor has it, else the SSE2 one.
 void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height);
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,

@@ -2,8 +2,9 @@
 
 #include "engine/display/blit.h"
 #include "engine/display/display.h"
+#include "engine/display/pixel_rows.h"
 #include "engine/text/draw_string.h"
-#include "game/content/talk_text.h"
+#include "game/content/story_language.h"
 #include "game/stage/stage_resources.h"
 
 namespace {
@@ -26,8 +27,8 @@ void DarkenBand(WindowHandle window) {
   uint8_t* bytes = reinterpret_cast<uint8_t*>(LockBackSurface(window, pitch));
   if (!bytes) return;
   for (int y = kBandTop; y <= kBandBottom; ++y) {
-    uint8_t* row = bytes + static_cast<size_t>(y) * pitch;
-    for (int x = kBandLeft; x <= kBandRight; ++x) row[2 * x + 1] = 0x11;
+    uint16_t* row = reinterpret_cast<uint16_t*>(bytes + static_cast<size_t>(y) * pitch);
+    MaskPixels(row + kBandLeft, kBandRight - kBandLeft + 1, 0x00FF, 0x1100);
   }
   UnlockBackSurface(window);
 }
@@ -42,11 +43,11 @@ void ShowTalkBox(WindowHandle window, int group, int entry, int portrait) {
   if (portrait == 1 || portrait == 2) {
     BltFast(display.backSurface, kPortraitX, kPortraitY, stage.talkBoxSurface,
             stage.portraitRects[portrait - 1], DDBLTFAST_SRCCOLORKEY);
-    DrawString(window, kNameX, kNameY, speakerNames[portrait - 1], kNameColour, Plain,
+    DrawString(window, kNameX, kNameY, (*Story().speakerNames)[portrait - 1], kNameColour, Plain,
                display.backSurface);
   }
   if (group < 0 || group >= kTalkGroups || entry < 0 || entry >= kTalkEntries) return;
-  const TalkEntry& lines = TalkTable[group][entry];
+  const TalkEntry& lines = (*Story().talkTable)[group][entry];
   for (int k = 0; k < kTalkLines; ++k) {
     if (lines[k])
       DrawString(window, kTextX, kTextY[k], lines[k], 0xFFFF, Plain, display.backSurface);

@@ -5,10 +5,11 @@
 
 #include "engine/audio/sound.h"
 #include "engine/display/drawing.h"
+#include "engine/display/pixel_rows.h"
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
-#include "game/content/scene_messages.h"
+#include "game/content/story_language.h"
 #include "game/frontend/ending.h"
 #include "game/frontend/talk_box.h"
 #include "game/stage/combat.h"
@@ -66,7 +67,7 @@ void SystemExplosionStep(WindowHandle window) {
 }
 
 void DrawLine(WindowHandle window, int entry, int32_t colour) {
-  DrawOutlined(window, 150, 200, sceneMessages[entry], 0x1111, colour);
+  DrawOutlined(window, 150, 200, (*Story().sceneMessages)[entry], 0x1111, colour);
 }
 
 void ScriptDisplay(WindowHandle window) {
@@ -201,7 +202,7 @@ void DrawClosingLight(WindowHandle window, int32_t heroX) {
   const int32_t last = std::min(heroX + 79, display.screenWidth - 1);
   for (int32_t y = 0; y <= 429; ++y) {
     uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
-    for (int32_t x = first; x <= last; ++x) row[x] = static_cast<uint16_t>(row[x] | 0xFF00);
+    if (first <= last) MaskPixels(row + first, last - first + 1, 0xFFFF, 0xFF00);
   }
   UnlockBackSurface(window);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/display/blit.h"
 #include "engine/display/drawing.h"
+#include "engine/display/pixel_rows.h"
 #include "engine/input/keys.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/platform.h"
@@ -72,7 +73,7 @@ void DarkenTitleBand(WindowHandle window, TitleBand band) {
   const int last = std::min(band.last, display.screenWidth - 1);
   for (int y = kTitleBandTop; y <= kTitleBandBottom; ++y) {
     uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
-    for (int x = first; x <= last; ++x) row[x] = static_cast<uint16_t>((row[x] & 0x00FF) | 0x0100);
+    if (first <= last) MaskPixels(row + first, last - first + 1, 0x00FF, 0x0100);
   }
   UnlockBackSurface(window);
 }

@@ -3,6 +3,8 @@
 // the boxes of each failure and a start-up that keeps nothing when it fails.
 #include "engine/audio/stream/effect_controls.h"
 
+#include <cstdint>
+
 #include "engine/audio/sound.h"
 #include "engine/audio/stream/music_streamer.h"
 #include "engine/audio/stream/sound_gate.h"
@@ -73,6 +75,12 @@ TEST_F(EffectControlsTest, VolumeLevelsSetLevelTimesTenLess4000OnEveryCopy) {
     for (platform::SoundBuffer* copy : Control(warning).copies) {
       EXPECT_EQ(platform::SoundBufferVolume(copy), hundredths) << level;
     }
+  }
+  // A level from a damaged configuration is held to 0..400.
+  for (const auto& [level, held] : {std::pair{1000, 400}, {-1, 0}, {INT32_MIN, 0}}) {
+    SetEffectVolume(warning, level);
+    EXPECT_EQ(Control(warning).volume, held) << level;
+    EXPECT_EQ(platform::SoundBufferVolume(Control(warning).copies[0]), held * 10 - 4000) << level;
   }
   // Centred and at the file's own rate.
   EXPECT_EQ(platform::SoundBufferPan(Control(warning).copies[4]), 0);

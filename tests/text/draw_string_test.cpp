@@ -75,6 +75,16 @@ TEST_F(DrawStringTest, AnEmptyStringLocksNothing) {
   EXPECT_NE(Boxes()[0].find("Lock"), std::string::npos);
 }
 
+TEST_F(DrawStringTest, AStringIsLockedOnceWhateverItsLength) {
+  platform::SetDeviceFault(platform::DeviceStep::kLock, true);
+  DrawString(window, 0, 0, JohabText<"AB각 C">, 0xFFFF, Plain, surface);
+  EXPECT_EQ(Boxes().size(), 1u);
+  platform::SetDeviceFault(platform::DeviceStep::kLock, false);
+  DrawString(window, 0, 0, JohabText<"AB각 C">, 0xFFFF, Plain, surface);
+  EXPECT_EQ(surface->locks, 0);
+  EXPECT_EQ(PixelAt(*surface, 0, 0), 0xFFFF);
+}
+
 TEST_F(DrawStringTest, ALineFeedIsAGlyphAndStartsNoNewLine) {
   std::memset(fonts.HalfWidthGlyphs + '\n' * 16, 0, 16);
   DrawString(window, 0, 0, "A\nB", 0xFFFF, Plain, surface);

@@ -14,5 +14,6 @@ void GenerateFrontendArt(const AssetContext& context);   // wait image, title, m
 void GenerateStageArt(const AssetContext& context);      // sceneries, props
 void GenerateCharacterArt(const AssetContext& context);  // hero and enemy sheets
 void GenerateGallery(const AssetContext& context);       // gallery.png of every picture
+void GenerateIcon(const AssetContext& context);          // icons/hicolor/NxN/apps/tarvola.png
 
 }  // namespace assets

@@ -178,7 +178,9 @@ void SetEffectVolume(EffectHandle effect, int32_t level) {
   if (!soundAvailable) return;
   EffectControl* control = ControlOf(effect);
   if (!control) return;
-  control->volume = level;
+  // A level from a damaged configuration is held to the slider's range, so
+  // the conversion to hundredths of a decibel cannot overflow.
+  control->volume = std::clamp(level, 0, 400);
   ApplyVolume(*control);
 }
 

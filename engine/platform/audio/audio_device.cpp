@@ -1,6 +1,7 @@
 // Opening and closing the sound device, and the clock-driven mixing of the
 // headless and silent sinks.
 #include <chrono>
+#include <cstdio>
 #include <map>
 
 #include "engine/platform/audio/mixer_state.h"
@@ -83,7 +84,15 @@ bool OpenAudioDevice() {
       mixer.sdlDevice = device;
       mixer.sink = AudioSink::kSdl;
     } else {
-      // No sound card or server: run silent, with no box and no delay.
+      // No sound card or server: run silent, with no box and no delay, and
+      // say so once in the program's own words.
+      static bool told = false;
+      if (!told) {
+        told = true;
+        const std::string& name = ProgramName();
+        std::fprintf(stderr, "%s%sno sound device: playing without sound\n", name.c_str(),
+                     name.empty() ? "" : ": ");
+      }
       OpenClockSink(AudioSink::kSilent, kHeadlessRate);
     }
   }

@@ -50,6 +50,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 }  // namespace
 
 void SdlPumpEvents() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerUpdate();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {

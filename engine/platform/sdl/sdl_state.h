@@ -44,7 +44,8 @@ struct SdlPresentState {
 struct SdlScriptState {
   InputScript script;
   uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
-  std::vector<int> held;               // keys the script holds now
+  ScriptCursor cursor;
+  std::vector<int> held;  // keys the script holds now
 };
 
 struct SdlState {

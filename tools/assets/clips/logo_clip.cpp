@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "game/content/company_name.h"
 #include "tools/assets/art/canvas.h"
 #include "tools/assets/cairo_owned.h"
 #include "tools/assets/clips/clip_frames.h"
@@ -92,8 +94,18 @@ void Ring(cairo_t* cr, double t) {
   }
 }
 
+// "WORKS" as "W O R K S": one space between letters, three between words.
+std::string LetterSpaced(std::string_view words) {
+  std::string spaced;
+  for (char c : words) {
+    if (!spaced.empty()) spaced += ' ';
+    spaced += c == ' ' ? std::string(" ") : std::string(1, c);
+  }
+  return spaced;
+}
+
 void Wordmark(cairo_t* cr, double t) {
-  static const std::string kName = "QUORATH";
+  static const std::string kName(kCompanyMark);
   SelectFont(cr, "DejaVu Sans", 52, true);
   const double spacing = 14;
   double total = 0;
@@ -154,7 +166,7 @@ void Wordmark(cairo_t* cr, double t) {
   const double tag = Smooth(7.4, 8.4, t);
   if (tag > 0) {
     SelectFont(cr, "DejaVu Sans", 15, false);
-    const std::string text = "I N T E R A C T I V E   W O R K S";
+    const std::string text = LetterSpaced(kCompanyWorks);
     cairo_set_source_rgba(cr, 0.62, 0.74, 0.9, tag);
     DrawText(cr, text, kCx - TextWidth(cr, text) / 2, 404);
   }
