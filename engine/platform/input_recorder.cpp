@@ -6,6 +6,7 @@
 #include "engine/platform/headless/input_script.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
+#include "engine/platform/platform.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,7 @@ struct OpenReading {
 
 struct Recorder {
   std::FILE* file = nullptr;
+  std::string path;
   std::map<int, InputPosition> heldSince;  // keys down, from the poll they went down
   std::map<int, OpenReading> joysticks;    // readings still in force, by joystick
   bool closeWritten = false;
@@ -53,6 +55,7 @@ bool StartInputRecording(const std::string& path, const std::string& programName
   FinishInputRecording();
   recorder = Recorder{};
   recorder.file = std::fopen(path.c_str(), "w");
+  recorder.path = path;
   if (!recorder.file) {
     error = "cannot write the recording " + path;
     return false;
@@ -106,7 +109,11 @@ void FinishInputRecording() {
   const InputPosition end{CurrentInputPosition().frame + 1, 0, 0};
   for (const auto& [vk, start] : recorder.heldSince) WriteRule(start, end, ScriptKeyName(vk));
   while (!recorder.joysticks.empty()) EndReading(recorder.joysticks.begin()->first, end);
-  std::fclose(recorder.file);
+  // A recording that did not all reach its file fails the run.
+  const bool written = std::ferror(recorder.file) == 0;
+  if (std::fclose(recorder.file) != 0 || !written) {
+    ReportOutputFailure("cannot write the recording " + recorder.path);
+  }
   recorder = Recorder{};
 }
 

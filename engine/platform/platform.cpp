@@ -135,9 +135,13 @@ Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
 
-void ReportOutputFailure(const std::string& line) {
+void LogLine(const std::string& line) {
   const std::string program = state.programName.empty() ? "" : state.programName + ": ";
   std::fprintf(stderr, "%s%s\n", program.c_str(), line.c_str());
+}
+
+void ReportOutputFailure(const std::string& line) {
+  LogLine(line);
   state.outputFailed = true;
 }
 
@@ -223,13 +227,16 @@ int AddPumpHook(PumpHook hook) {
 void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
+  // The hooks go first: one may present a frame (a clip shown while the game
+  // waits), and the input the caller reads after this pump must be the
+  // input of the poll it was taken at, in the frame it was taken in.
+  // Copy: a hook may remove itself.
+  auto hooks = state.pumpHooks;
+  for (auto& [id, hook] : hooks) hook();
   ++state.poll;
   state.backend->PumpEvents();
   CloseOnStopSignal();
   RecordPoll();
-  // Copy: a hook may remove itself.
-  auto hooks = state.pumpHooks;
-  for (auto& [id, hook] : hooks) hook();
 }
 
 bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }

@@ -73,6 +73,8 @@ int Finish(int exitCode, const char* reason = nullptr);
 // An output of the run could not be written: prints "PROGRAM: line" on
 // stderr; the run ends with code 1 at its next frame (or at its end).
 void ReportOutputFailure(const std::string& line);
+// One line of the program's own log on stderr: "PROGRAM: line".
+void LogLine(const std::string& line);
 bool OutputFailed();
 // Work to do when the run finishes (recorders flushing their files).
 void AtFinish(std::function<void()> finisher);

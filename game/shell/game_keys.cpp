@@ -10,11 +10,14 @@ constexpr const char* kGameKeyLines[] = {
     "Space            next line of a talk; pick up; from the title to the menu",
     "Space            skip a clip; cut a pause of the prologue short (Esc ends it)",
     "Up, Down, Enter  choose and confirm in the menus",
-    "Left, Right      volume, game speed and joystick in OPTIONS",
+    "Left, Right      volume, game speed and joystick in OPTIONS (Ctrl: test sound)",
     "Esc              the exit question: Ctrl leaves the game, Space plays on",
     "Alt+Enter        fullscreen or window",
-    "joystick         only once JOYSTICK is ON in OPTIONS: stick, button 1 fire,",
-    "                 button 2 run, buttons 3 and 4 together the exit question",
+    "F12              save the picture as a PNG in the pictures folder",
+    "stick            as the arrows, once JOYSTICK is ON in OPTIONS (the buttons too)",
+    "button 1         fire; confirm; skip; next line; yes to the exit question",
+    "button 2         run; test sound in OPTIONS; no to the exit question",
+    "buttons 3 and 4  together: the exit question",
 };
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
 #include "game/frontend/config.h"
+#include "game/frontend/key_settings.h"
+#include "game/frontend/language_setting.h"
 #include "game/shell/content_check.h"
 #include "game/shell/game_keys.h"
-#include "game/frontend/language_setting.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
@@ -25,7 +26,10 @@ int RunProgram(int argc, char** argv) {
   if (!CheckContentFolder(dataDir, buildVariant.programName)) return 1;
   platform::SetContentDir(dataDir);
   SetConfigFolder(options.configDir);
-  SelectStoryLanguage(ChooseStoryLanguage(options.language));
+  // Read once: a bad line is named once, for the keys and the language alike.
+  const TextSettings settings = ReadTextSettings(TextSettingsPath());
+  ApplyKeySettings(settings);
+  SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   platform::TraceEvent(

@@ -55,26 +55,26 @@ TEST_P(SkippableWaitAfterAFixedOne, IsCutWhereTheRulesSay) {
   EXPECT_EQ(Now() - start, c.ms);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkippableWaitAfterAFixedOne,
-    ::testing::Values(
-        // A frame rule holds through every wait of its frame.
-        WaitCase{"FrameRule", "2 Space\n", true, 2},
-        // Let go in the fixed wait: the skippable one is never cut.
-        WaitCase{"LetGoInTheFixedWait", "2-2.1.50 Space\n", false, 1001},
-        // Held from the present, let go at the skippable wait's first pass.
-        WaitCase{"LetGoAtTheFirstPass", "2-2.3.1 Space\n", false, 1001},
-        // Pressed at its 300th pass, whatever the fixed wait took.
-        WaitCase{"PressedInside", "2.3.300-2.3.310 Space\n", true, 301},
-        // A lone poll holds for that poll.
-        WaitCase{"LonePoll", "2.3.42 Space\n", true, 43},
-        // Down and up before pass 300 looks: Space is not held there.
-        WaitCase{"TappedInside", "2.3.300-2.3.300 Space\n", false, 1001},
-        // Pressed in frame 1 and held on: cut at once in frame 2.
-        WaitCase{"FromTheFrameBefore", "1.0.0-3 Space\n", true, 2},
-        // The button word 1 cuts as Space does.
-        WaitCase{"JoystickButton", "2.3.7-2.3.9 joy 32768 32768 1\n", true, 8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SkippableWaitAfterAFixedOne,
+                         ::testing::Values(
+                             // A frame rule holds through every wait of its frame.
+                             WaitCase{"FrameRule", "2 Space\n", true, 2},
+                             // Let go in the fixed wait: the skippable one is never cut.
+                             WaitCase{"LetGoInTheFixedWait", "2-2.1.50 Space\n", false, 1001},
+                             // Held from the present, let go at the skippable wait's first pass.
+                             WaitCase{"LetGoAtTheFirstPass", "2-2.3.1 Space\n", false, 1001},
+                             // Pressed at its 300th pass, whatever the fixed wait took.
+                             WaitCase{"PressedInside", "2.3.300-2.3.310 Space\n", true, 301},
+                             // A lone poll holds for that poll.
+                             WaitCase{"LonePoll", "2.3.42 Space\n", true, 43},
+                             // Down and up before pass 300 looks: Space is not held there.
+                             WaitCase{"TappedInside", "2.3.300-2.3.300 Space\n", false, 1001},
+                             // Pressed in frame 1 and held on: cut at once in frame 2.
+                             WaitCase{"FromTheFrameBefore", "1.0.0-3 Space\n", true, 2},
+                             // The button word 1 cuts as Space does.
+                             WaitCase{"JoystickButton", "2.3.7-2.3.9 joy 32768 32768 1\n", true,
+                                      8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PollRulesTest, ATapBetweenTwoPollsIsSeenAsWentDownButNotHeld) {
   UseScript("1.0.3-1.0.3 Ctrl\n1.0.5-1.0.7 Enter\n");

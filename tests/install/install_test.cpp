@@ -83,9 +83,10 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
         "share/man/man6/tarvola-stream.6", "share/man/man1/ZGFView.1"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
-  // What the content generator writes for developers or for the icon theme
-  // stays out of the game's folder.
-  for (const char* file : {"share/tarvola/gallery.png", "share/tarvola/icons"}) {
+  // What the content generator writes for developers or for the icon theme,
+  // and the build's stamps, stay out of the game's folder.
+  for (const char* file : {"share/tarvola/gallery.png", "share/tarvola/icons",
+                           "share/tarvola/.stamps", "share/tarvola/.generated"}) {
     EXPECT_FALSE(fs::exists(prefix / file)) << file;
   }
 }

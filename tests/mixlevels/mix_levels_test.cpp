@@ -19,8 +19,8 @@ void Put(std::string& out, uint32_t value, int bytes) {
 }
 
 // A RIFF WAVE file of 16-bit samples; `claimed` overrides the data size.
-std::string Wave(uint32_t rate, uint16_t channels, uint16_t bits, const std::vector<int16_t>& samples,
-                 int64_t claimed = -1) {
+std::string Wave(uint32_t rate, uint16_t channels, uint16_t bits,
+                 const std::vector<int16_t>& samples, int64_t claimed = -1) {
   std::string data;
   for (const int16_t s : samples) Put(data, static_cast<uint16_t>(s), 2);
   std::string out = "RIFF";
@@ -55,8 +55,8 @@ TEST_F(MixLevelsTest, CountsTheClampsEndsAndMeasuresEachSecond) {
   // the second.
   mixlevels::MixLevels levels;
   std::string error;
-  ASSERT_TRUE(mixlevels::MeasureMix(
-      Write(Wave(2, 2, 16, {32767, -32768, 0, 16384, -32767, 8192})), levels, error))
+  ASSERT_TRUE(mixlevels::MeasureMix(Write(Wave(2, 2, 16, {32767, -32768, 0, 16384, -32767, 8192})),
+                                    levels, error))
       << error;
   ASSERT_EQ(levels.seconds.size(), 2u);
   EXPECT_EQ(levels.seconds[0].clipped, 2u);

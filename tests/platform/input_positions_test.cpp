@@ -31,16 +31,16 @@ TEST_P(RuleSpan, IsWhatTheRuleNames) {
   EXPECT_EQ(platform::RuleEnd(again.rules[0]), c.end) << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, RuleSpan,
-    ::testing::Values(SpanCase{"120", {120, 0, 0}, {121, 0, 0}},
-                      SpanCase{"300-420", {300, 0, 0}, {421, 0, 0}},
-                      SpanCase{"5.1.30", {5, 1, 30}, {5, 1, 31}},
-                      SpanCase{"5.1.30-5.3.2", {5, 1, 30}, {5, 3, 2}},
-                      SpanCase{"5-6.1.1", {5, 0, 0}, {6, 1, 1}},
-                      SpanCase{"5.2.9-7", {5, 2, 9}, {8, 0, 0}},
-                      SpanCase{"5.1.4-5.1.4", {5, 1, 4}, {5, 1, 4}},
-                      SpanCase{"5-5.0.0", {5, 0, 0}, {5, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Forms, RuleSpan,
+                         ::testing::Values(SpanCase{"120", {120, 0, 0}, {121, 0, 0}},
+                                           SpanCase{"300-420", {300, 0, 0}, {421, 0, 0}},
+                                           SpanCase{"5.1.30", {5, 1, 30}, {5, 1, 31}},
+                                           SpanCase{"5.1.30-5.3.2", {5, 1, 30}, {5, 3, 2}},
+                                           SpanCase{"5-6.1.1", {5, 0, 0}, {6, 1, 1}},
+                                           SpanCase{"5.2.9-7", {5, 2, 9}, {8, 0, 0}},
+                                           SpanCase{"5.1.4-5.1.4", {5, 1, 4}, {5, 1, 4}},
+                                           SpanCase{"5-5.0.0", {5, 0, 0}, {5, 0, 0}},
+                      SpanCase{"7-18446744073709551615", {7, 0, 0}, platform::kAfterEveryPoll}));
 
 TEST(RuleSpan, BadPositionsAreRefusedWithTheirLine) {
   for (const char* line : {"5.1 Space", "5..2 Space", "5.1.x Space", "5.1.2.3 Space",

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/shell/program_run.h"
+#include "tools/mixlevels/mix_levels.h"
 
 namespace {
 
@@ -164,11 +165,22 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
         << script;
   }
 
-  // The whole game in one run, to its end.
-  ASSERT_EQ(Run(Lang(), script, p.program), 0) << err;
+  // The whole game in one run, to its end, its sound recorded: at the
+  // default effects volume nothing reaches the clamp, and the mix keeps
+  // clear of the output limiter's ceiling (0.3 dB under full scale), also in
+  // the system's hall, so the mastering alone holds the loudest fight.
+  const fs::path mix = dir / "mix.wav";
+  ASSERT_EQ(Run(Lang() + "--audio-out " + mix.string(), script, p.program), 0) << err;
   const int story = Find("story");
   ASSERT_GE(story, 0);
   EXPECT_EQ(trace[story].Field("language"), *p.language ? p.language : "ko");
+  mixlevels::MixLevels levels;
+  std::string error;
+  ASSERT_TRUE(mixlevels::MeasureMix(mix.string(), levels, error)) << error;
+  EXPECT_GT(levels.seconds.size(), 100u);
+  EXPECT_EQ(levels.whole.clipped, 0u);
+  EXPECT_LT(levels.whole.PeakDbfs(), -1.0);
+  fs::remove(mix);
   std::string scenes;
   for (const auto& line : All("scene")) scenes += std::to_string(line.Number("scene"));
   EXPECT_EQ(scenes, "12134567");

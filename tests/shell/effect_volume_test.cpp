@@ -46,8 +46,8 @@ class EffectVolume : public ProgramRun, public ::testing::WithParamInterface<Pro
         .write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));
     const auto wav = dir / "mix.wav";
-    EXPECT_EQ(Run("--max-frames " + std::to_string(frames) + " --audio-out " + wav.string(),
-                  script, GetParam().name),
+    EXPECT_EQ(Run("--max-frames " + std::to_string(frames) + " --audio-out " + wav.string(), script,
+                  GetParam().name),
               0)
         << err;
     uint32_t rate = 0;
@@ -81,7 +81,8 @@ TEST_P(EffectVolume, AMenuMoveSoundsAtTheConfiguredLevel) {
   const int32_t fullPeak = PeakAfter(full, Record(400, quiet, frames), move);
   ASSERT_GT(fullPeak, 8000) << "the move sound is in the recording";
   for (const int32_t level : {300, 100, 0}) {
-    const int32_t peak = PeakAfter(Record(level, moved, frames), Record(level, quiet, frames), move);
+    const int32_t peak =
+        PeakAfter(Record(level, moved, frames), Record(level, quiet, frames), move);
     const double db = 20 * std::log10(static_cast<double>(peak) / fullPeak);
     EXPECT_NEAR(db, (level - 400) / 10.0, 0.3) << level;
   }
@@ -92,8 +93,8 @@ TEST_P(EffectVolume, ALevelSetOnTheOptionsPageHoldsForTheMenuAfterIt) {
   const int64_t m = p.menu;
   // To the options page, the volume from 400 down to 200 (20 steps), back
   // to the menu, let go, and a move there.
-  const std::string toOptions = std::string(p.toTheMenu) + At(m + 10, "Down") +
-                                At(m + 15, "Down") + At(m + 20, "Enter");
+  const std::string toOptions =
+      std::string(p.toTheMenu) + At(m + 10, "Down") + At(m + 15, "Down") + At(m + 20, "Enter");
   const std::string back = std::to_string(m + 30) + "-" + std::to_string(m + 49) + " Left\n" +
                            At(m + 60, "Down") + At(m + 62, "Down") + At(m + 64, "Down") +
                            At(m + 70, "Enter");

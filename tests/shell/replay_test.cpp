@@ -55,31 +55,32 @@ TEST_P(RecordedRun, ReplaysToTheSameTrace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, RecordedRun,
-    ::testing::Values(
-        ReplayCase{"MenusToOptions", "tarvola",
-                   "0-2 Esc+Space\n30 Space\n40 Down\n50 Down\n60-61 Enter\n100 Up\n", 200, ""},
-        ReplayCase{"StreamMenus", "tarvola-stream", "0-400 Esc\n420 Space\n460 Down\n470 Enter\n",
-                   600, ""},
-        ReplayCase{"HotelHoldCutBySpaceHeldIntoIt", "tarvola", Hotel("171-421 Right+Space\n"),
-                   1100, "\"kind\":\"skippable\",\"us\":4000000,\"cut\":true"},
-        // Let go in the fixed second: the four seconds run out.
-        ReplayCase{"HotelSpaceLetGoInTheFixedWait", "tarvola",
-                   Hotel("171-293.1.500 Right+Space\n294-421 Right+Space\n"), 1100,
-                   "\"kind\":\"skippable\",\"us\":4000000,\"cut\":false"},
-        // Pressed one and a half seconds into the skippable hold.
-        ReplayCase{"HotelSpacePressedInsideTheHold", "tarvola",
-                   Hotel("171-293.1.500 Right+Space\n293.3.1500-293.3.1510 Space\n"
-                         "294-421 Right+Space\n"),
-                   1100, "\"kind\":\"skippable\",\"us\":4000000,\"cut\":true"},
-        ReplayCase{"ClosedInsideAWait", "tarvola", Hotel("171-421 Right+Space\n") + "293.1.20 Close\n",
-                   1100, "\"kind\":\"fixed\""}),
+    ::testing::Values(ReplayCase{"MenusToOptions", "tarvola",
+                                 "0-2 Esc+Space\n30 Space\n40 Down\n50 Down\n60-61 Enter\n100 Up\n",
+                                 200, ""},
+                      ReplayCase{"StreamMenus", "tarvola-stream",
+                                 "0-400 Esc\n420 Space\n460 Down\n470 Enter\n", 600, ""},
+                      ReplayCase{"HotelHoldCutBySpaceHeldIntoIt", "tarvola",
+                                 Hotel("171-421 Right+Space\n"), 1100,
+                                 "\"kind\":\"skippable\",\"us\":4000000,\"cut\":true"},
+                      // Let go in the fixed second: the four seconds run out.
+                      ReplayCase{"HotelSpaceLetGoInTheFixedWait", "tarvola",
+                                 Hotel("171-293.1.500 Right+Space\n294-421 Right+Space\n"), 1100,
+                                 "\"kind\":\"skippable\",\"us\":4000000,\"cut\":false"},
+                      // Pressed one and a half seconds into the skippable hold.
+                      ReplayCase{"HotelSpacePressedInsideTheHold", "tarvola",
+                                 Hotel("171-293.1.500 Right+Space\n293.3.1500-293.3.1510 Space\n"
+                                       "294-421 Right+Space\n"),
+                                 1100, "\"kind\":\"skippable\",\"us\":4000000,\"cut\":true"},
+                      ReplayCase{"ClosedInsideAWait", "tarvola",
+                                 Hotel("171-421 Right+Space\n") + "293.1.20 Close\n", 1100,
+                                 "\"kind\":\"fixed\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Recording : public shell_test::ProgramRun {};
 
 TEST_F(Recording, ThatCannotBeWrittenEndsTheRunWithOneLine) {
-  EXPECT_EQ(Run("--max-frames 5 --record " + (dir / "missing" / "r.txt").string(), "0 Space\n"),
-            1);
+  EXPECT_EQ(Run("--max-frames 5 --record " + (dir / "missing" / "r.txt").string(), "0 Space\n"), 1);
   EXPECT_NE(err.find("cannot write the recording"), std::string::npos) << err;
 }
 

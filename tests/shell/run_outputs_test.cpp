@@ -36,6 +36,7 @@ TEST_F(RunOutputs, AnOutputOnAFullDeviceEndsTheRunWithCodeOneNamingIt) {
   const Case cases[] = {
       {"--trace", "tarvola: cannot write the trace /dev/full\n"},
       {"--audio-out", "tarvola: cannot write the audio file /dev/full\n"},
+      {"--record", "tarvola: cannot write the recording /dev/full\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.option);

@@ -1,5 +1,6 @@
 # tarvola_content_generator(NAME FUNCTION SOURCES files-or-folders...
-#                           [INPUTS files...] [AFTER generators...] [ON_REQUEST])
+#                           [LIBRARIES targets...] [INPUTS files...]
+#                           [AFTER generators...] [ON_REQUEST])
 # makes the generator's library assets_NAME, its program tarvola-assets-NAME
 # and the target content-NAME that runs it into TARVOLA_DATA_DIR with its own
 # stamp. tarvola_content_targets() then makes the `content` target (every
@@ -8,7 +9,7 @@ set(CONTENT_STAMP_DIR ${TARVOLA_DATA_DIR}/.stamps)
 set(GENERATOR_MAIN_DIR ${CMAKE_CURRENT_BINARY_DIR}/generator_mains)
 
 function(tarvola_content_generator name function)
-  cmake_parse_arguments(PARSE_ARGV 2 GEN "ON_REQUEST" "" "SOURCES;INPUTS;AFTER")
+  cmake_parse_arguments(PARSE_ARGV 2 GEN "ON_REQUEST" "" "SOURCES;LIBRARIES;INPUTS;AFTER")
   set(sources)
   foreach(entry ${GEN_SOURCES})
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${entry})
@@ -18,8 +19,9 @@ function(tarvola_content_generator name function)
       list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${entry})
     endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY TARVOLA_CLAIMED_ASSET_SOURCES ${sources})
   add_library(assets_${name} STATIC ${sources})
-  target_link_libraries(assets_${name} PUBLIC asset_common)
+  target_link_libraries(assets_${name} PUBLIC asset_common ${GEN_LIBRARIES})
 
   set(GENERATOR_NAME ${name})
   set(GENERATOR_FUNCTION ${function})
@@ -68,6 +70,16 @@ function(tarvola_content_targets)
       add_dependencies(content-${name} content-${other})
     endforeach()
   endforeach()
+  # A source no generator names would silently drop out of the content.
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  get_property(claimed GLOBAL PROPERTY TARVOLA_CLAIMED_ASSET_SOURCES)
+  list(APPEND claimed ${ASSET_COMMON_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/assets_main.cpp)
+  list(REMOVE_ITEM all_sources ${claimed})
+  if(all_sources)
+    message(FATAL_ERROR "These content sources belong to no generator; name them in a "
+      "tarvola_content_generator(...) line of tools/assets/CMakeLists.txt: ${all_sources}")
+  endif()
+
   add_custom_target(content ALL)
   add_dependencies(content ${content_parts})
 

@@ -1,5 +1,6 @@
-// The content generators, run in this order by tarvola-assets. Each writes
-// its files below context.outDir, deterministically.
+// The content generators. Each writes its files below context.outDir,
+// deterministically; tools/assets/CMakeLists.txt names each one and the order
+// tarvola-assets runs them in.
 #pragma once
 
 #include "tools/assets/asset_context.h"

@@ -88,8 +88,8 @@ bool ReadPcm16(const std::string& path, uint32_t& rate, uint16_t& channels,
   }
   Chunk fmt, data;
   unsigned char format[16];
-  if (!FindChunk(in, fileBytes, "fmt ", fmt) || fmt.size < 16 ||
-      fmt.offset + 16 > fileBytes || !ReadAt(in, fmt.offset, format, 16)) {
+  if (!FindChunk(in, fileBytes, "fmt ", fmt) || fmt.size < 16 || fmt.offset + 16 > fileBytes ||
+      !ReadAt(in, fmt.offset, format, 16)) {
     error = path + " has no whole format chunk";
     return false;
   }

@@ -49,8 +49,11 @@ int main(int argc, char** argv) {
       static_cast<double>(whole.samples) / (static_cast<double>(levels.rate) * levels.channels);
   std::printf("length %.1f s, %u Hz, %u channels, %llu samples\n", seconds, levels.rate,
               levels.channels, static_cast<unsigned long long>(whole.samples));
-  std::printf("clipped %llu (%.4f%%) in %zu seconds", static_cast<unsigned long long>(whole.clipped),
-              whole.samples ? 100.0 * static_cast<double>(whole.clipped) / static_cast<double>(whole.samples) : 0.0,
+  std::printf("clipped %llu (%.4f%%) in %zu seconds",
+              static_cast<unsigned long long>(whole.clipped),
+              whole.samples
+                  ? 100.0 * static_cast<double>(whole.clipped) / static_cast<double>(whole.samples)
+                  : 0.0,
               clippedSeconds);
   if (whole.clipped) {
     std::printf("; most in second %zu (%llu)", worst,

@@ -52,6 +52,8 @@ void OpenClockSink(AudioSink sink, uint32_t rate) {
   mixer.bufferFrames = kDeviceBufferFrames;
   mixer.mixedFrames = 0;
   mixer.mixed.clear();
+  mixer.limiterEnvelope = 0.0f;
+  mixer.limiterHeldFrames = 0;
   mixer.silentStartMicros = sink == AudioSink::kSilent ? SteadyMicros() : 0;
   mixer.sink = sink;
   // Events pumped by waits and frames keep the mix in step with the clock.
@@ -81,6 +83,8 @@ bool OpenAudioDevice() {
       std::lock_guard lock(mixer.mutex);
       mixer.rate = rate;
       mixer.bufferFrames = frames;
+      mixer.limiterEnvelope = 0.0f;
+      mixer.limiterHeldFrames = 0;
       mixer.sdlDevice = device;
       mixer.sink = AudioSink::kSdl;
     } else {

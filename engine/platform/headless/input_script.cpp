@@ -56,7 +56,7 @@ bool ParseFrames(const std::string& text, InputRule& rule) {
     return false;
   }
   if (!rule.firstPoll.given && !rule.lastPoll.given) return rule.first <= rule.last;
-  return rule.last != UINT64_MAX && RuleStart(rule) <= RuleEnd(rule);
+  return RuleStart(rule) <= RuleEnd(rule);
 }
 
 bool Holds(const InputRule& rule, const InputPosition& at) {
@@ -188,6 +188,8 @@ InputPosition RuleStart(const InputRule& rule) {
 }
 
 InputPosition RuleEnd(const InputRule& rule) {
+  // The last frame there is has no frame after it: its end is after every poll.
+  if (!rule.lastPoll.given && rule.last == UINT64_MAX) return kAfterEveryPoll;
   if (!rule.lastPoll.given) return InputPosition{rule.last + 1, 0, 0};
   return InputPosition{rule.last, rule.lastPoll.segment, rule.lastPoll.poll};
 }
@@ -251,15 +253,16 @@ std::string PositionText(const InputPosition& position) {
 }
 
 std::string RangeText(const InputPosition& start, const InputPosition& end) {
+  if (end == kAfterEveryPoll) return PositionText(start) + "-" + std::to_string(UINT64_MAX);
   const bool startIsFrame = start.segment == 0 && start.poll == 0;
   const bool endIsFrame = end.segment == 0 && end.poll == 0 && end.frame > start.frame;
   if (startIsFrame && endIsFrame && end.frame == start.frame + 1) return PositionText(start);
   if (!startIsFrame && end == InputPosition{start.frame, start.segment, start.poll + 1})
     return PositionText(start);
-  const std::string last =
-      endIsFrame ? std::to_string(end.frame - 1)
-                 : std::to_string(end.frame) + "." + std::to_string(end.segment) + "." +
-                       std::to_string(end.poll);
+  const std::string last = endIsFrame
+                               ? std::to_string(end.frame - 1)
+                               : std::to_string(end.frame) + "." + std::to_string(end.segment) +
+                                     "." + std::to_string(end.poll);
   return PositionText(start) + "-" + last;
 }
 

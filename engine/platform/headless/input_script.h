@@ -25,7 +25,7 @@ struct PollBound {
 };
 
 struct InputRule {
-  uint64_t first = 0, last = 0;  // frames
+  uint64_t first = 0, last = 0;   // frames
   PollBound firstPoll, lastPoll;  // when a bound names a poll of its frame
   std::vector<int> keys;          // virtual-key codes
   bool close = false;             // presses the window's close button
@@ -33,6 +33,10 @@ struct InputRule {
   int joyId = 0;
   JoyInfo joy;
 };
+
+// After every poll of every frame: the end of a rule whose last frame is the
+// largest there is.
+inline constexpr InputPosition kAfterEveryPoll{UINT64_MAX, UINT32_MAX, UINT32_MAX};
 
 // The first poll a rule holds at, and the first poll after it.
 InputPosition RuleStart(const InputRule& rule);

@@ -17,6 +17,7 @@ struct SdlBackend : Backend {
     return sdl.window != nullptr;
   }
   void CloseWindow() override {
+    SdlFinishScreenshots();
     SdlCloseJoysticks();
     SdlDestroyVideo();
     if (sdl.videoStarted) SDL_Quit();

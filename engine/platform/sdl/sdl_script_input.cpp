@@ -20,7 +20,7 @@ bool RealKeyDown(int vk) {
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (int code = 0; code < count; ++code) {
     // Scripts name the shared Shift, Ctrl and Alt; either side holds them.
-    if (state[code] && MessageKeyFor(VirtualKeyForSdlKey(
+    if (state[code] && MessageKeyFor(TableKeyForSdlKey(
                            SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code)))) == vk) {
       return true;
     }

@@ -21,13 +21,14 @@ namespace {
 constexpr int kIconSizes[] = {32, 64, 128, 256};
 
 void DrawSky(cairo_t* cr) {
-  const CairoPattern sky = LinearPattern(0, 0, 0, 256);
-  cairo_pattern_add_color_stop_rgb(sky.get(), 0.0, 0x1b / 255.0, 0x18 / 255.0, 0x38 / 255.0);
-  cairo_pattern_add_color_stop_rgb(sky.get(), 0.55, 0x3b / 255.0, 0x4f / 255.0, 0x7a / 255.0);
-  cairo_pattern_add_color_stop_rgb(sky.get(), 0.82, 0xd9 / 255.0, 0x77 / 255.0, 0x4a / 255.0);
-  cairo_pattern_add_color_stop_rgb(sky.get(), 1.0, 0x7a / 255.0, 0x3a / 255.0, 0x3a / 255.0);
+  const CairoPattern skyPattern = LinearPattern(0, 0, 0, 256);
+  cairo_pattern_t* sky = skyPattern.get();
+  cairo_pattern_add_color_stop_rgb(sky, 0.0, 0x1b / 255.0, 0x18 / 255.0, 0x38 / 255.0);
+  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0x3b / 255.0, 0x4f / 255.0, 0x7a / 255.0);
+  cairo_pattern_add_color_stop_rgb(sky, 0.82, 0xd9 / 255.0, 0x77 / 255.0, 0x4a / 255.0);
+  cairo_pattern_add_color_stop_rgb(sky, 1.0, 0x7a / 255.0, 0x3a / 255.0, 0x3a / 255.0);
   RoundedRect(cr, 0, 0, 256, 256, 40);
-  cairo_set_source(cr, sky.get());
+  cairo_set_source(cr, sky);
   cairo_fill_preserve(cr);
   cairo_clip(cr);
 }
@@ -60,11 +61,12 @@ void DrawTower(cairo_t* cr) {
 }
 
 void DrawCore(cairo_t* cr) {
-  const CairoPattern glow = RadialPattern(128, 206, 4, 128, 206, 58);
-  cairo_pattern_add_color_stop_rgba(glow.get(), 0.0, 1.0, 0.95, 0.85, 1.0);
-  cairo_pattern_add_color_stop_rgba(glow.get(), 0.2, 1.0, 0.2, 0.15, 0.95);
-  cairo_pattern_add_color_stop_rgba(glow.get(), 1.0, 0.8, 0.0, 0.1, 0.0);
-  cairo_set_source(cr, glow.get());
+  const CairoPattern glowPattern = RadialPattern(128, 206, 4, 128, 206, 58);
+  cairo_pattern_t* glow = glowPattern.get();
+  cairo_pattern_add_color_stop_rgba(glow, 0.0, 1.0, 0.95, 0.85, 1.0);
+  cairo_pattern_add_color_stop_rgba(glow, 0.2, 1.0, 0.2, 0.15, 0.95);
+  cairo_pattern_add_color_stop_rgba(glow, 1.0, 0.8, 0.0, 0.1, 0.0);
+  cairo_set_source(cr, glow);
   cairo_arc(cr, 128, 206, 58, 0, 6.2832);
   cairo_fill(cr);
 }
@@ -72,10 +74,11 @@ void DrawCore(cairo_t* cr) {
 void DrawArdeko(cairo_t* cr) {
   // A pale haze behind him keeps the dark coat apart from the dusk at the
   // small sizes.
-  const CairoPattern haze = RadialPattern(58, 140, 6, 58, 140, 96);
-  cairo_pattern_add_color_stop_rgba(haze.get(), 0.0, 0.85, 0.9, 1.0, 0.55);
-  cairo_pattern_add_color_stop_rgba(haze.get(), 1.0, 0.85, 0.9, 1.0, 0.0);
-  cairo_set_source(cr, haze.get());
+  const CairoPattern hazePattern = RadialPattern(58, 140, 6, 58, 140, 96);
+  cairo_pattern_t* haze = hazePattern.get();
+  cairo_pattern_add_color_stop_rgba(haze, 0.0, 0.85, 0.9, 1.0, 0.55);
+  cairo_pattern_add_color_stop_rgba(haze, 1.0, 0.85, 0.9, 1.0, 0.0);
+  cairo_set_source(cr, haze);
   cairo_arc(cr, 58, 140, 96, 0, 6.2832);
   cairo_fill(cr);
   // The hero's firing cell (80 x 140), scaled to stand on the icon's floor.
@@ -101,7 +104,8 @@ void SaveIcon(const AssetContext& context, int size) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::string path = (folder / "tarvola.png").string();
-  if (ec || cairo_surface_write_to_png(canvas.surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+  if (ec ||
+      cairo_surface_write_to_png(canvas.surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "tarvola-assets: cannot write %s\n", path.c_str());
     std::exit(1);
   }
