@@ -13,5 +13,10 @@ cmake --build build-asan -j"$(nproc)"
 # Leak checks are on by default; returns of stack addresses are caught too.
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+# Left out here: the soak tests, which measure the process's resident memory
+# from one replay to the next. AddressSanitizer holds freed blocks back in
+# its quarantine (up to 256 MB) and adds shadow memory over them, so resident
+# memory grows there by design and says nothing about the game. They run in
+# the normal build.
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E 'Soak\.'
 echo "asan: no reports"
