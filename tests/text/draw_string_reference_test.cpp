@@ -44,6 +44,21 @@ void ReferenceCell(platform::Surface& surface, int x, int y, const uint8_t* cell
   }
 }
 
+// The syllable's jamo glyphs OR-ed into a cleared cell a byte at a time.
+void ReferenceCompose(uint8_t lead, uint8_t trail, uint8_t* cell) {
+  std::memset(cell, 0, kFullWidthGlyphBytes);
+  const SyllableParts parts = SplitSyllable(lead, trail);
+  const uint8_t* glyphs[3] = {
+      parts.initial ? fonts.InitialGlyphs + InitialGlyphOffset(parts.initialSet, parts.initial)
+                    : nullptr,
+      parts.medial ? fonts.MedialGlyphs + MedialGlyphOffset(parts.medialSet, parts.medial)
+                   : nullptr,
+      parts.final ? fonts.FinalGlyphs + FinalGlyphOffset(parts.finalSet, parts.final) : nullptr};
+  for (const uint8_t* glyph : glyphs) {
+    for (int k = 0; glyph && k < kFullWidthGlyphBytes; ++k) cell[k] |= glyph[k];
+  }
+}
+
 void ReferenceString(platform::Surface& surface, int x, int y, const std::string& text,
                      int32_t colour, int32_t style) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -57,7 +72,7 @@ void ReferenceString(platform::Surface& surface, int x, int y, const std::string
       ReferenceCell(surface, x, y, fonts.HalfWidthCell, 8, colour);
       x += 8;
     } else {
-      ComposeSyllable(b, static_cast<uint8_t>(text.c_str()[i + 1]), fonts.FullWidthCell);
+      ReferenceCompose(b, static_cast<uint8_t>(text.c_str()[i + 1]), fonts.FullWidthCell);
       ++i;
       ApplyTextStyle(fonts.FullWidthCell, kFullWidthGlyphBytes, style);
       ReferenceCell(surface, x, y, fonts.FullWidthCell, 16, colour);
