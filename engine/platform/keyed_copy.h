@@ -8,6 +8,9 @@
 
 namespace platform {
 
+using KeyedRowCopy = void (*)(uint16_t* dst, int dstPitchPixels, const uint16_t* src,
+                              int srcPitchPixels, int width, int height);
+
 // All copy width x height pixels, leaving the destination where the source
 // pixel is 0; pitches are in pixels. They write the same pixels.
 void CopyRowsKeyedSse2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
