@@ -40,6 +40,7 @@ bool SkipHeld() {
 
 bool WaitSkippable(uint32_t high, uint32_t low) {
   const WaitClockReading wait = StartWait(high, low);
+  platform::MarkWaitBoundary();
   bool cut = false;
   while (!Ended(wait)) {
     platform::PumpEvents();
@@ -50,6 +51,7 @@ bool WaitSkippable(uint32_t high, uint32_t low) {
     if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
+  platform::MarkWaitBoundary();
   platform::TraceEvent(
       "wait",
       {{"kind", "skippable"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", cut}});
@@ -58,11 +60,13 @@ bool WaitSkippable(uint32_t high, uint32_t low) {
 
 void WaitFixed(uint32_t high, uint32_t low) {
   const WaitClockReading wait = StartWait(high, low);
+  platform::MarkWaitBoundary();
   while (!Ended(wait)) {
     platform::PumpEvents();
     if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
+  platform::MarkWaitBoundary();
   platform::TraceEvent(
       "wait",
       {{"kind", "fixed"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", false}});

@@ -14,6 +14,9 @@ struct WaitConfig {
 };
 extern WaitConfig waitConfig;
 
+// Each wait's passes are a segment of input polls of their own (see
+// engine/platform/input_position.h), so recorded input replays exactly.
+//
 // Both waits end at once when the program end is requested (window closed,
 // fatal error, stop signal); a quit message that was merely posted leaves
 // them running, as the classic waits never looked at the queue.

@@ -1,5 +1,15 @@
 #include "engine/platform/content_path.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/platform/platform.h"
+
 namespace platform {
 namespace {
 std::string contentDir;
@@ -16,6 +26,25 @@ std::string ContentPath(const std::string& name) {
   while (path.rfind("./", 0) == 0) path.erase(0, 2);
   if (path.empty() || path[0] == '/' || contentDir.empty()) return path;
   return contentDir + "/" + path;
+}
+
+std::string ContentFileProblem(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    return errno == ENOENT || errno == ENOTDIR
+               ? "is missing"
+               : std::string("cannot be read (") + std::strerror(errno) + ")";
+  }
+  if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(info.st_mode)) return "is not a regular file";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot be read (") + std::strerror(errno) + ")";
+  ::close(fd);
+  return "";
+}
+
+void LogContentProblem(const char* kind, const std::string& path, const std::string& problem) {
+  LogLine(std::string("the ") + kind + " " + path + " " + problem);
 }
 
 }  // namespace platform

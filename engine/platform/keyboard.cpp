@@ -12,6 +12,7 @@ namespace {
 struct KeyTable {
   std::array<bool, 256> down{};
   std::array<bool, 256> touched{};
+  std::array<bool, 256> wentDown{};  // for the recorder
 };
 KeyTable keys;
 
@@ -31,7 +32,7 @@ constexpr KeyName kKeyNames[] = {
 bool ChangeKey(int vk, bool down) {
   if (keys.down[vk] == down) return false;
   keys.down[vk] = down;
-  if (down) keys.touched[vk] = true;
+  if (down) keys.touched[vk] = keys.wentDown[vk] = true;
   return true;
 }
 
@@ -91,6 +92,31 @@ int16_t GetAsyncKeyState(int vk) {
   if (keys.touched[vk]) value |= 1;
   keys.touched[vk] = false;
   return static_cast<int16_t>(value);
+}
+
+bool KeyIsDown(int vk) { return vk >= 0 && vk <= 255 && keys.down[vk]; }
+
+bool TakeKeyWentDown(int vk) {
+  if (vk < 0 || vk > 255) return false;
+  const bool went = keys.wentDown[vk];
+  keys.wentDown[vk] = false;
+  return went;
+}
+
+const std::vector<int>& ScriptKeyCodes() {
+  static const std::vector<int> codes = [] {
+    std::vector<int> all;
+    for (const auto& key : kKeyNames) all.push_back(key.vk);
+    return all;
+  }();
+  return codes;
+}
+
+const char* ScriptKeyName(int vk) {
+  for (const auto& key : kKeyNames) {
+    if (key.vk == vk) return key.name;
+  }
+  return nullptr;
 }
 
 int KeyCodeForName(const char* name) {

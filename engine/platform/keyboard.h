@@ -54,6 +54,17 @@ void ReleaseAllKeys(const std::vector<int>& kept = {});
 // Forgets all key state (program start, tests).
 void ResetKeys();
 
+// Whether the key is down now, without touching it (the recorder).
+bool KeyIsDown(int vk);
+// Whether the key went down since the previous call for it (the recorder's
+// own mark, apart from the one GetAsyncKeyState reads and clears).
+bool TakeKeyWentDown(int vk);
+
+// The keys a script can name, as the programs read them.
+const std::vector<int>& ScriptKeyCodes();
+// The script's name of a key ("Space"), null for a key scripts cannot name.
+const char* ScriptKeyName(int vk);
+
 // Virtual-key code for a script's key name ("Esc", "Space", "F2" ...); -1
 // when the name is unknown.
 int KeyCodeForName(const char* name);

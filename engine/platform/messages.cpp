@@ -95,6 +95,8 @@ void RequestWindowClose() {
   PostMessage(WM_CLOSE);
 }
 
+bool WindowCloseRequested() { return queue.closePosted; }
+
 void CatchStopSignals() {
   std::signal(SIGTERM, OnStopSignal);
   std::signal(SIGINT, OnStopSignal);

@@ -56,6 +56,8 @@ bool ProgramEndRequested();
 // WM_CLOSE goes to the window (however often the button is pressed), so the
 // window procedure still sees the close as a real window would.
 void RequestWindowClose();
+// Whether the close button (or a stop signal acting as it) has been pressed.
+bool WindowCloseRequested();
 
 // Makes SIGTERM and SIGINT request the program end; the next event pump then
 // acts as the close button (CloseOnStopSignal).

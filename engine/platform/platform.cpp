@@ -1,15 +1,19 @@
 #include "engine/platform/platform.h"
 
+#include <zlib.h>
+
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
-#include <zlib.h>
 
 #include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/input_recorder.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
+#include "engine/platform/output_file.h"
 #include "engine/platform/png_writer.h"
 #include "engine/platform/sdl/sdl_backend.h"
 #include "engine/platform/trace.h"
@@ -21,8 +25,11 @@ struct PlatformState {
   std::unique_ptr<Backend> owned;
   Backend* backend = nullptr;
   RunOptions options;
+  std::string programName;
   uint64_t frames = 0;
+  uint32_t segment = 0, poll = 0;  // where in the frame the last poll was
   bool finished = false;
+  std::atomic<bool> outputFailed{false};
   int nextHookId = 1;
   std::map<int, PresentOverlay> overlays;
   std::map<int, PumpHook> pumpHooks;
@@ -34,7 +41,10 @@ PlatformState state;
 
 void ResetState(const RunOptions& options) {
   state.frames = 0;
+  state.segment = 0;
+  state.poll = 0;
   state.finished = false;
+  state.outputFailed = false;
   state.options = options;
   state.overlays.clear();
   state.pumpHooks.clear();
@@ -44,11 +54,19 @@ void ResetState(const RunOptions& options) {
 
 void WriteSnapshot(const uint16_t* pixels) {
   char name[32];
-  std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(state.frames));
+  std::snprintf(name, sizeof name, "frame-%06llu.png",
+                static_cast<unsigned long long>(state.frames));
   const std::string path = state.options.snapDir + "/" + name;
+  const std::string written = OutputWritePath(path);
   std::string error;
-  if (!WriteRgb565Png(path, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+  if (!WriteRgb565Png(written, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {
+    DiscardOutput(written, path);
+    ReportOutputFailure("cannot write the snapshot " + path);
+    return;
+  }
+  if (!CommitOutput(written, path, error)) {
+    ReportOutputFailure(error);
+    return;
   }
   const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(pixels),
                           static_cast<uInt>(kScreenWidth * kScreenHeight * 2));
@@ -66,6 +84,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
       return false;
     }
   }
+  state.programName = programName;
   if (!OpenTrace(options.traceFile)) {
     std::fprintf(stderr, "%s: cannot write the trace %s\n", programName.c_str(),
                  options.traceFile.c_str());
@@ -87,7 +106,16 @@ bool Start(const RunOptions& options, const std::string& programName) {
       return false;
     }
   }
+  if (!options.recordFile.empty()) {
+    std::string error;
+    if (!StartInputRecording(options.recordFile, programName, error)) {
+      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      CloseTrace();
+      return false;
+    }
+  }
   ResetState(options);
+  state.programName = programName;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -102,13 +130,27 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
+const std::string& ProgramName() { return state.programName; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
 
-void Finish(int exitCode, const char* reason) {
-  if (state.finished || !state.backend) return;
+void LogLine(const std::string& line) {
+  const std::string program = state.programName.empty() ? "" : state.programName + ": ";
+  std::fprintf(stderr, "%s%s\n", program.c_str(), line.c_str());
+}
+
+void ReportOutputFailure(const std::string& line) {
+  LogLine(line);
+  state.outputFailed = true;
+}
+
+bool OutputFailed() { return state.outputFailed; }
+
+int Finish(int exitCode, const char* reason) {
+  if (state.finished || !state.backend) return exitCode;
   state.finished = true;
+  FinishInputRecording();
   for (auto it = state.finishers.rbegin(); it != state.finishers.rend(); ++it) (*it)();
   state.finishers.clear();
   if (reason) {
@@ -118,15 +160,22 @@ void Finish(int exitCode, const char* reason) {
   }
   CloseTrace();
   state.backend->CloseWindow();
+  return exitCode == 0 && state.outputFailed ? 1 : exitCode;
 }
 
 void ExitNow(int exitCode, const char* reason) {
-  Finish(exitCode, reason);
+  const int code = Finish(exitCode, reason);
   std::fflush(nullptr);
-  std::_Exit(exitCode);
+  std::_Exit(code);
 }
 
-bool OpenWindow(const std::string& title) { return state.backend->OpenWindow(title); }
+bool OpenWindow(const std::string& title) {
+  // Opening the window takes the first look at the input: a poll.
+  ++state.poll;
+  const bool opened = state.backend->OpenWindow(title);
+  RecordPoll();
+  return opened;
+}
 
 void PresentFrame(const uint16_t* pixels, int pitchBytes) {
   const int pitchPixels = pitchBytes / 2;
@@ -140,6 +189,8 @@ void PresentFrame(const uint16_t* pixels, int pitchBytes) {
 
 void RefreshDisplay() {
   ++state.frames;
+  state.segment = 0;
+  state.poll = 0;
   state.lastFrame.resize(static_cast<size_t>(kScreenWidth) * kScreenHeight);
   // Overlays draw on a copy; without any the frame goes out as it is.
   const uint16_t* shown = state.lastFrame.data();
@@ -149,7 +200,10 @@ void RefreshDisplay() {
     shown = state.presentBuffer.data();
   }
   state.backend->PresentFrame(shown, kScreenWidth * 2);
+  RecordPoll();
   if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
+  // A run whose outputs are being lost ends at once.
+  if (state.outputFailed) ExitNow(1, "output failed");
   if (state.options.maxFrames >= 0 &&
       state.frames >= static_cast<uint64_t>(state.options.maxFrames)) {
     ExitNow(0, "max-frames");
@@ -173,15 +227,31 @@ int AddPumpHook(PumpHook hook) {
 void RemovePumpHook(int id) { state.pumpHooks.erase(id); }
 
 void PumpEvents() {
-  state.backend->PumpEvents();
-  CloseOnStopSignal();
+  // The hooks go first: one may present a frame (a clip shown while the game
+  // waits), and the input the caller reads after this pump must be the
+  // input of the poll it was taken at, in the frame it was taken in.
   // Copy: a hook may remove itself.
   auto hooks = state.pumpHooks;
   for (auto& [id, hook] : hooks) hook();
+  ++state.poll;
+  state.backend->PumpEvents();
+  CloseOnStopSignal();
+  RecordPoll();
 }
 
 bool JoyGetDevCaps(int id, JoyCaps& caps) { return state.backend->JoystickCaps(id, caps); }
-bool JoyGetPos(int id, JoyInfo& info) { return state.backend->JoystickPosition(id, info); }
+bool JoyGetPos(int id, JoyInfo& info) {
+  const bool ok = state.backend->JoystickPosition(id, info);
+  RecordJoystick(id, ok, info);
+  return ok;
+}
+
+InputPosition CurrentInputPosition() { return {state.frames, state.segment, state.poll}; }
+
+void MarkWaitBoundary() {
+  ++state.segment;
+  state.poll = 0;
+}
 uint32_t TimeGetTime() { return state.backend->Milliseconds(); }
 uint64_t QueryPerformanceCounter() { return state.backend->CounterTicks(); }
 void IdleBriefly() { state.backend->IdleBriefly(); }

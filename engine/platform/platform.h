@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/platform/input_position.h"
 #include "engine/platform/run_options.h"
 
 namespace platform {
@@ -60,11 +61,21 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
+// The name Start was given ("tarvola"), for the program's own lines.
+const std::string& ProgramName();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,
-// closes the window. Safe to call more than once.
-void Finish(int exitCode, const char* reason = nullptr);
+// closes the window. Safe to call more than once. Returns the exit code the
+// process must end with: 1 instead of 0 when an output of the run (trace,
+// snapshot, --audio-out) could not be written.
+int Finish(int exitCode, const char* reason = nullptr);
+// An output of the run could not be written: prints "PROGRAM: line" on
+// stderr; the run ends with code 1 at its next frame (or at its end).
+void ReportOutputFailure(const std::string& line);
+// One line of the program's own log on stderr: "PROGRAM: line".
+void LogLine(const std::string& line);
+bool OutputFailed();
 // Work to do when the run finishes (recorders flushing their files).
 void AtFinish(std::function<void()> finisher);
 // Finish, then leave the process at once (used by --max-frames).
@@ -93,6 +104,11 @@ void RemovePumpHook(int id);
 
 // Input and time.
 void PumpEvents();
+// The poll the program made last (see input_position.h).
+InputPosition CurrentInputPosition();
+// A wait calls this as it begins and as it ends: the polls after it count
+// from 1 again in a new segment.
+void MarkWaitBoundary();
 // Both bits of the classic asynchronous key query: 0x8000 when the key is
 // down now, bit 0 when it went down since the previous query of that key.
 int16_t GetAsyncKeyState(int vk);

@@ -6,6 +6,13 @@
 #include <vector>
 
 namespace platform {
+namespace {
+
+// libpng's own handlers print to stderr; the caller says what failed.
+void QuietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void QuietWarning(png_structp, png_const_charp) {}
+
+}  // namespace
 
 bool WriteRgb565Png(const std::string& path, const uint16_t* pixels, int width, int height,
                     int pitchPixels, std::string& error) {
@@ -14,7 +21,8 @@ bool WriteRgb565Png(const std::string& path, const uint16_t* pixels, int width, 
     error = "cannot write " + path;
     return false;
   }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, QuietError, QuietWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);

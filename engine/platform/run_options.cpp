@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/version.h"
 
@@ -30,12 +32,13 @@ bool ParseSnapList(const std::string& text, std::set<uint64_t>& frames) {
 
 // One line of the usage per option.
 constexpr const char* kOptionLines[] = {
-    "  --data DIR        content folder (default: data/ beside the program, else the current "
-    "folder)",
+    "  --data DIR        content folder (default: beside the program, data/ or "
+    "../share/tarvola)",
     "  --config-dir DIR  folder of Tarvola.cfg (default: $XDG_CONFIG_HOME/QUORATH/Tarvola)",
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
     "  --input FILE      scripted keys and joystick, one rule a line",
+    "  --record FILE     write the keys, joystick and close read during the run as a script",
     "  --trace FILE      log of the run's events, one JSON object a line",
     "  --snap N,N,...    frames to save as PNG pictures (1 is the first frame shown)",
     "  --snap-dir DIR    folder of the pictures (made when missing; default: the current folder)",
@@ -44,6 +47,24 @@ constexpr const char* kOptionLines[] = {
     "  --version         print the program's name and version",
     "  --help, -h        print this help",
 };
+
+// "ko (default) or en".
+std::string LanguageList(const ProgramArguments& program) {
+  std::string list;
+  for (size_t i = 0; i < program.languages.size(); ++i) {
+    if (i > 0) list += i + 1 == program.languages.size() ? " or " : ", ";
+    list += program.languages[i];
+    if (i == 0) list += " (default)";
+  }
+  return list;
+}
+
+bool TakesLanguage(const ProgramArguments& program, const std::string& language) {
+  for (const char* name : program.languages) {
+    if (language == name) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -80,6 +101,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       options.headless = true;
     } else if (arg == "--input") {
       if (!value(options.inputFile)) return false;
+    } else if (arg == "--record") {
+      if (!value(options.recordFile)) return false;
     } else if (arg == "--trace") {
       if (!value(options.traceFile)) return false;
     } else if (arg == "--snap") {
@@ -99,6 +122,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
         error = "--max-frames takes a whole number from 1 up: " + text;
         return false;
       }
+    } else if (arg == "--lang") {
+      if (!value(options.language)) return false;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -119,8 +144,29 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
     usage += std::string(" ") + program.positionalUsage;
   }
   usage += "\n";
-  for (const char* line : kOptionLines) usage += std::string(line) + "\n";
-  return usage;
+  // --lang stands with the options that shape a run, before --version.
+  std::string language;
+  if (!program.languages.empty()) {
+    language = "  --lang LANG       the story's language: " + LanguageList(program) + "\n";
+  }
+  for (const char* line : kOptionLines) {
+    if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");
+    usage += std::string(line) + "\n";
+  }
+  return usage + language;
+}
+
+std::string HelpText(const ProgramArguments& program) {
+  std::string text;
+  if (program.description && *program.description) {
+    text += std::string(program.description) + "\n\n";
+  }
+  text += RunOptionsUsage(program);
+  if (!program.keys.empty()) {
+    text += "\nkeys:\n";
+    for (const char* line : program.keys) text += std::string("  ") + line + "\n";
+  }
+  return text;
 }
 
 std::string VersionLine(const ProgramArguments& program) {
@@ -130,9 +176,14 @@ std::string VersionLine(const ProgramArguments& program) {
 bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments& program,
                       RunOptions& options, int& exitCode) {
   std::string error;
-  if (ParseRunOptions(argc, argv, options, error) &&
-      options.positional.size() > program.maxPositional) {
-    error = "unexpected argument " + options.positional[program.maxPositional];
+  if (ParseRunOptions(argc, argv, options, error)) {
+    if (options.positional.size() > program.maxPositional) {
+      error = "unexpected argument " + options.positional[program.maxPositional];
+    } else if (!options.language.empty() && !TakesLanguage(program, options.language)) {
+      error = program.languages.empty()
+                  ? "unknown option --lang"
+                  : "--lang takes " + LanguageList(program) + ": " + options.language;
+    }
   }
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n%s", program.name, error.c_str(),
@@ -141,7 +192,7 @@ bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments&
     return false;
   }
   if (options.help || options.version) {
-    const std::string text = options.help ? RunOptionsUsage(program) : VersionLine(program) + "\n";
+    const std::string text = options.help ? HelpText(program) : VersionLine(program) + "\n";
     std::fputs(text.c_str(), stdout);
     exitCode = 0;
     return false;
@@ -166,8 +217,12 @@ std::string ResolveDataDir(const RunOptions& options, const char* argv0) {
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec && argv0) exe = std::filesystem::absolute(argv0, ec);
   if (!ec) {
-    auto beside = exe.parent_path() / "data";
-    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+    // The build tree keeps data/ beside the programs; an installed program
+    // in PREFIX/bin reads PREFIX/share/tarvola.
+    const std::filesystem::path folder = exe.parent_path();
+    for (const auto& candidate : {folder / "data", folder.parent_path() / "share" / "tarvola"}) {
+      if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
+    }
   }
   return ".";
 }

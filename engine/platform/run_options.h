@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,13 @@ struct RunOptions {
   bool windowed = false;                // --window
   bool headless = false;                // --headless
   std::string inputFile;                // --input
+  std::string recordFile;               // --record
   std::string traceFile;                // --trace
   std::set<uint64_t> snapFrames;        // --snap
   std::string snapDir = ".";            // --snap-dir
   std::string audioOut;                 // --audio-out
   int64_t maxFrames = -1;               // --max-frames; -1: no limit
+  std::string language;                 // --lang; empty: not given
   bool help = false;                    // --help, -h
   bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
@@ -34,10 +37,16 @@ struct ProgramArguments {
   const char* name;                  // "tarvola", "ZGFView"
   const char* positionalUsage = "";  // "[FILE]" for the viewer
   size_t maxPositional = 0;
+  const char* description = "";            // what the program is, the first line of --help
+  std::span<const char* const> keys = {};  // its keys, one line each, the end of --help
+  // The values --lang takes, the default first; none: no --lang.
+  std::span<const char* const> languages = {};
 };
 
-// The usage text: one line per option, for --help and after a bad argument.
+// The usage text: one line per option, after a bad argument.
 std::string RunOptionsUsage(const ProgramArguments& program);
+// The answer to --help: the description, the usage, then the keys.
+std::string HelpText(const ProgramArguments& program);
 // "NAME VERSION", the answer to --version.
 std::string VersionLine(const ProgramArguments& program);
 
@@ -49,7 +58,8 @@ bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments&
                       RunOptions& options, int& exitCode);
 
 // The folder the content is read from: --data, else data/ beside the
-// executable when it exists, else the current folder.
+// executable when it exists, else ../share/tarvola from the executable's
+// folder (an installed program), else the current folder.
 std::string ResolveDataDir(const RunOptions& options, const char* argv0);
 
 }  // namespace platform

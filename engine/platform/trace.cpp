@@ -8,6 +8,13 @@ namespace platform {
 namespace {
 
 FILE* traceFile = nullptr;
+std::string tracePath;
+
+void TraceLost() {
+  std::fclose(traceFile);
+  traceFile = nullptr;
+  ReportOutputFailure("cannot write the trace " + tracePath);
+}
 
 }  // namespace
 
@@ -15,11 +22,14 @@ bool OpenTrace(const std::string& path) {
   CloseTrace();
   if (path.empty()) return true;
   traceFile = std::fopen(path.c_str(), "w");
+  tracePath = path;
   return traceFile != nullptr;
 }
 
 void CloseTrace() {
-  if (traceFile) std::fclose(traceFile);
+  if (traceFile && std::fclose(traceFile) != 0) {
+    ReportOutputFailure("cannot write the trace " + tracePath);
+  }
   traceFile = nullptr;
 }
 
@@ -30,11 +40,21 @@ std::string JsonEscape(const std::string& text) {
   out.reserve(text.size() + 2);
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20 || c >= 0x80) {
           char buf[8];
@@ -65,8 +85,9 @@ void TraceEvent(const char* name, std::initializer_list<TraceField> fields) {
     }
   }
   line += "}\n";
-  std::fputs(line.c_str(), traceFile);
-  std::fflush(traceFile);
+  // Every line goes out at once, so that a run that is cut off leaves
+  // its trace up to that moment.
+  if (std::fputs(line.c_str(), traceFile) < 0 || std::fflush(traceFile) != 0) TraceLost();
 }
 
 }  // namespace platform

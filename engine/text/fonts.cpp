@@ -1,6 +1,7 @@
 #include "engine/text/fonts.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/display/errors.h"
 #include "engine/platform/content_path.h"
@@ -16,18 +17,32 @@ struct Part {
 };
 
 // Opens one font file and fills its parts in order. A missing file is
-// reported on its own; a short one fills what it holds and says nothing.
+// reported on its own; a short one (or a folder in its place) fills what it
+// holds, with no box, and the log says what is wrong with it.
 void LoadFontFile(WindowHandle window, const std::string& path, const Part* parts, int count) {
-  std::FILE* file = std::fopen(platform::ContentPath(path).c_str(), "rb");
+  const std::string filePath = platform::ContentPath(path);
+  std::FILE* file = std::fopen(filePath.c_str(), "rb");
   if (!file) {
     ShowError(window, kFontLoadFailure + path);
     platform::PostQuitMessage(0);
     return;
   }
+  if (const std::string problem = platform::ContentFileProblem(filePath); !problem.empty()) {
+    platform::LogContentProblem("font", filePath, problem);
+  }
+  size_t wanted = 0, got = 0;
+  for (int i = 0; i < count; ++i) wanted += parts[i].size;
   for (int i = 0; i < count; ++i) {
-    if (std::fread(parts[i].bytes, 1, parts[i].size, file) != parts[i].size) break;
+    const size_t read = std::fread(parts[i].bytes, 1, parts[i].size, file);
+    got += read;
+    if (read != parts[i].size) break;
   }
   std::fclose(file);
+  if (got > 0 && got < wanted) {
+    platform::LogContentProblem("font", filePath,
+                                "is shorter than a font (" + std::to_string(got) + " of " +
+                                    std::to_string(wanted) + " bytes)");
+  }
 }
 
 }  // namespace

@@ -2,23 +2,9 @@
 // page and the thanks. Each line is padded with spaces to 49 bytes.
 #include "game/content/ending_text.h"
 
-#include "game/content/text_limits.h"
+#include "game/content/ending_layout.h"
 
-namespace {
-
-// A line set `lead` spaces in.
-template <johab::Utf8Literal text, size_t lead>
-constexpr const char* At = text_limits::kPadded<text, lead, kEndingLineBytes>.data();
-
-// A line centred on the 49 columns.
-template <johab::Utf8Literal text>
-constexpr const char* Centred =
-    text_limits::kPadded<text, (kEndingLineBytes - (kJohabBytes<text>.size() - 1)) / 2,
-                         kEndingLineBytes>.data();
-
-constexpr const char* kEmpty = At<"", 0>;
-
-}  // namespace
+using namespace ending_layout;
 
 const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     // 0 to 4: what waits in Part II.
@@ -52,11 +38,12 @@ const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     Centred<"남겨진 프레임들">,
     kEmpty,
     // 5: production.
-    Centred<"기획 및 시나리오   쿼라스 개발팀">,
-    Centred<"프로그램   비레오 엔진 팀">,
-    Centred<"그래픽   쿼라스 아트 팀">,
-    Centred<"음악 및 효과음   쿼라스 사운드 팀">,
-    Centred<"제작   쿼라스">,
+    // The same people as the prologue's credits, in its order.
+    Centred<"기획 한도윤   시나리오 이세아">,
+    Centred<"프로그래밍 정민호   그래픽 윤하람">,
+    Centred<"애니메이션 서지안   음악 강태오">,
+    Centred<"효과음 문가온   감독 한도윤">,
+    Centred<"제작 QUORATH INTERACTIVE WORKS">,
     // 6: closing.
     Centred<"제1부를 끝까지 함께해 주셔서">,
     Centred<"고맙습니다.">,
@@ -67,6 +54,6 @@ const std::array<const char*, kEndingPages* kEndingLinesPerPage> EndingLines = {
     At<" Special Thanks to...", 0>,
     At<"끝까지 기다려 준 가족들에게", 4>,
     At<"밤새 테스트를 도와준 친구들에게", 4>,
-    At<"그리고 이 게임을 해 준 당신에게", 4>,
+    At<"그리고 이 게임을 즐겨 준 당신에게", 4>,
     At<"진심으로 감사드립니다.", 4>,
 };

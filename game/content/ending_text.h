@@ -11,3 +11,5 @@ inline constexpr size_t kEndingLineBytes = 49;
 
 // Page p, line k is entry 5 p + k.
 extern const std::array<const char*, kEndingPages * kEndingLinesPerPage> EndingLines;
+// The same pages in English (plain ASCII), line for line.
+extern const std::array<const char*, kEndingPages * kEndingLinesPerPage> EnglishEndingLines;

@@ -4,63 +4,30 @@
 #include "game/content/prologue_text.h"
 
 #include "engine/text/johab.h"
+#include "game/content/prologue_layout.h"
 
 namespace {
 
-// Every line is kept in a buffer of one size, so that the tables below can
-// hold lines of any length side by side.
-using LineBytes = std::array<char, 64>;
-
-template <size_t N>
-consteval LineBytes Copied(const std::array<char, N>& text) {
-  LineBytes line{};
-  for (size_t i = 0; i + 1 < N; ++i) line[i] = text[i];
-  return line;
-}
-
-// A credit line, drawn from x 150 or 166: at most 59 bytes stay on screen.
-template <size_t N>
-consteval LineBytes CreditLine(const std::array<char, N>& text) {
-  if (N - 1 > kCreditLineLimit) throw "a credit line runs off the screen";
-  return Copied(text);
-}
-
-// A story line, padded with spaces to exactly 49 bytes.
-template <size_t N>
-consteval LineBytes StoryLine(const std::array<char, N>& text) {
-  if (N - 1 > kStoryLineBytes) throw "a story line is longer than 49 bytes";
-  LineBytes line = Copied(text);
-  for (size_t i = N - 1; i < kStoryLineBytes; ++i) line[i] = ' ';
-  return line;
-}
-
-// The story's last line stays shorter than the others and is not padded.
-template <size_t N>
-consteval LineBytes LastStoryLine(const std::array<char, N>& text) {
-  if (N - 1 >= kStoryLineBytes) throw "the story's last line must be shorter than the others";
-  return Copied(text);
-}
-
-constexpr LineBytes kEmptyLine{};
+using namespace prologue_layout;
 
 // Staff credits: role, then the name in a column of its own.
-constexpr LineBytes kCreditText[kCreditLineCount] = {
-    CreditLine("QUORATH 엔터테인먼트 제작"_johab), CreditLine("기획          한도윤"_johab),
-    CreditLine("시나리오      이세아"_johab),      CreditLine("프로그래밍    정민호"_johab),
-    CreditLine("그래픽        윤하람"_johab),      CreditLine("애니메이션    서지안"_johab),
-    CreditLine("음악          강태오"_johab),      CreditLine("효과음        문가온"_johab),
+constexpr CreditText kCreditText = {
+    CreditLine("QUORATH INTERACTIVE WORKS 제작"_johab), CreditLine("기획          한도윤"_johab),
+    CreditLine("시나리오      이세아"_johab),           CreditLine("프로그래밍    정민호"_johab),
+    CreditLine("그래픽        윤하람"_johab),           CreditLine("애니메이션    서지안"_johab),
+    CreditLine("음악          강태오"_johab),           CreditLine("효과음        문가온"_johab),
     CreditLine("감독          한도윤"_johab),
 };
 
 // Four pages: how Tarvola lives on its machine, how the machine began to
 // act alone, who Ardeko and Serin are, and where the night begins.
-constexpr LineBytes kStoryText[kStoryLineCount] = {
+constexpr StoryText kStoryText = {
     // Page 1.
     StoryLine("가까운 미래. 거대 도시 타르볼라는 단 하나의"_johab),
     StoryLine("기계에 기대어 숨을 쉰다."_johab),
     StoryLine(""_johab),
     StoryLine("도심에 솟은 152층의 탑, 메인텀 센터. 그 깊은"_johab),
-    StoryLine("지하에 기계 하나가 잠들어 있다. 매크로프레임 I."_johab),
+    StoryLine("지하에 잠들지 않는 기계가 있다. 매크로프레임 I."_johab),
     StoryLine("사람들은 그것을 그저 '시스템'이라 불렀다."_johab),
     StoryLine(""_johab),
     StoryLine("도시의 불빛과 물길, 지하철과 승강기, 시민 한 사람"_johab),
@@ -95,12 +62,12 @@ constexpr LineBytes kStoryText[kStoryLineCount] = {
     StoryLine("속에 도시의 자리는 없었다."_johab),
     kEmptyLine,
     // Page 4.
-    StoryLine("두 사람은 오클라스 호텔의 로비에서 만나기로 했다."_johab),
+    StoryLine("두 사람은 오클라스 호텔 로비에서 만나기로 했다."_johab),
     StoryLine(""_johab),
     StoryLine("세린의 말이 사실이라면, 시스템을 멈출 수 있는"_johab),
     StoryLine("사람은 그 탑을 누구보다 잘 아는 아르데코뿐이다."_johab),
     StoryLine(""_johab),
-    StoryLine("152층의 꼭대기에서 지하 70층으로, 그리고 시스템이"_johab),
+    StoryLine("152층 꼭대기에서 지하 70층으로, 그리고 시스템이"_johab),
     StoryLine("도사린 홀까지."_johab),
     StoryLine(""_johab),
     LastStoryLine("타르볼라의 가장 긴 밤이 시작된다."_johab),
@@ -109,18 +76,9 @@ constexpr LineBytes kStoryText[kStoryLineCount] = {
     kEmptyLine,
 };
 
-template <size_t Size>
-consteval std::array<const char*, Size> Table(size_t firstStoryEntry) {
-  std::array<const char*, Size> table{};
-  for (size_t i = 0; i < Size; ++i) table[i] = kEmptyLine.data();
-  for (size_t i = 0; i < kCreditLineCount; ++i) table[i] = kCreditText[i].data();
-  for (size_t i = 0; i < kStoryLineCount; ++i) table[firstStoryEntry + i] = kStoryText[i].data();
-  return table;
-}
-
 }  // namespace
 
 constexpr std::array<const char*, kPrologueEntries> PrologueLines =
-    Table<kPrologueEntries>(kCreditLineCount);
+    Table<kPrologueEntries>(kCreditText, kStoryText, kCreditLineCount);
 constexpr std::array<const char*, kStreamPrologueEntries> StreamPrologueLines =
-    Table<kStreamPrologueEntries>(kCreditLineCount + 1);
+    Table<kStreamPrologueEntries>(kCreditText, kStoryText, kCreditLineCount + 1);

@@ -17,3 +17,6 @@ inline constexpr size_t kStreamPrologueEntries = kPrologueEntries + 1;          
 
 extern const std::array<const char*, kPrologueEntries> PrologueLines;
 extern const std::array<const char*, kStreamPrologueEntries> StreamPrologueLines;
+// The same tables in English (plain ASCII), laid out by the same rules.
+extern const std::array<const char*, kPrologueEntries> EnglishPrologueLines;
+extern const std::array<const char*, kStreamPrologueEntries> EnglishStreamPrologueLines;

@@ -11,7 +11,7 @@ const std::array<const char*, kSceneMessageCount> sceneMessages = {
     "당신에게는 이곳에 들어올 권한이 없습니다."_message,
     "지금부터 침입자를 제거합니다."_message,
     // As it dies.
-    "손상이 치명적입니다."_message,
+    "치명적인 손상을 입었습니다."_message,
     "핵심 회로가 정지하고 있습니다."_message,
     "그러나 당신은 이기지 못했습니다."_message,
     "나는 매크로프레임의 한 프레임일 뿐입니다."_message,

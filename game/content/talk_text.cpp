@@ -16,18 +16,20 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildTalkTable() {
   lobby[0] = {"데코, 왔구나. 시간이 없으니까 바로 말할게."_talk,
               "메인텀 센터 지하의 그 시스템,"_talk,
               "매크로프레임 I이 제멋대로 움직이고 있어."_talk};
-  lobby[1] = {"지난주 정전도 사고가 아니었어."_talk, "무장 경비들은 이제 누구 명령도 안 듣고,"_talk,
+  lobby[1] = {"밤마다 일어나는 정전도 사고가 아니야."_talk,
+              "무장 경비들은 이제 누구 명령도 안 듣고,"_talk,
               "하층부에선 사람들이 하나둘 사라지고 있어."_talk};
   lobby[2] = {"시스템 로그를 뒤져 봤는데 누가 기록을"_talk, "지운 흔적이 있더라."_talk,
               "그런데 지운 건 사람이 아니라 시스템이었어."_talk};
   lobby[3] = {"본체는 센터 맨 아래, B70층 밑에 있어."_talk, "동력 통로를 지나야 닿을 수 있고."_talk,
               "거긴 네가 누구보다 잘 알잖아."_talk};
-  lobby[4] = {"부탁이야, 데코. 보안 엔지니어였던"_talk, "네가 아니면 안 돼."_talk,
+  lobby[4] = {"부탁이야, 데코."_talk, "센터 보안을 맡았던 게 너잖아."_talk,
               "그걸 멈출 수 있는 사람은 너뿐이야."_talk};
   lobby[5] = {"그만둔 지 벌써 3년인데..."_talk, "네가 이렇게까지 부탁하는 건 처음이네."_talk,
               "알았어. 내가 가서 끝내고 올게."_talk};
-  lobby[6] = {"고마워. 센터까지는 택시를 타고 가."_talk,
-              "152층 엘리베이터 홀에서 지하로 내려가는"_talk, "길이 있어."_talk};
+  // Why he goes up before he goes down: the one lift to B70 leaves from the top.
+  lobby[6] = {"고마워. 센터까지는 택시를 타고 가."_talk, "B70으로 내려가는 직통 엘리베이터는"_talk,
+              "152층 엘리베이터 홀에만 있어."_talk};
   lobby[7] = {"경비들이 총을 들고 있을 거야. 조심해."_talk, "그리고... 꼭 살아서 돌아와."_talk,
               kBlank};
   lobby[8] = {"걱정 마. 난 늘 돌아왔잖아."_talk, kBlank, kBlank};

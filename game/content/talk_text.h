@@ -30,3 +30,7 @@ enum TalkGroupId : int {
 // Names under the portraits, syllable, space, syllable: [0] the hero,
 // [1] the companion.
 extern const std::array<const char*, 2> speakerNames;
+
+// The same dialogue and names in English (plain ASCII), entry for entry.
+extern const std::array<TalkGroup, kTalkGroups> EnglishTalkTable;
+extern const std::array<const char*, 2> englishSpeakerNames;

@@ -1,6 +1,9 @@
 #include "game/frontend/config.h"
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "game/frontend/config_file.h"
 #include "game/variant/build_variant.h"
@@ -39,11 +42,21 @@ void LoadConfig() {
   configRecord.volumeLevel = kDefaultVolumeLevel;
   configRecord.slowdown = buildVariant.defaultSlowdown;
   configRecord.joystickSwitch = 0;
-  MakeFolders(ConfigFolder());
+  if (!MakeFolders(ConfigFolder())) {
+    std::fprintf(stderr, "%s: cannot make the settings folder %s; the settings will not be saved\n",
+                 buildVariant.programName, ConfigFolder().c_str());
+    return;
+  }
   SaveConfig();
 }
 
 void SaveConfig() {
   const auto bytes = EncodeConfig(configRecord);
-  ReplaceFile(ConfigFilePath(), bytes.data(), bytes.size());
+  if (ReplaceFile(ConfigFilePath(), bytes.data(), bytes.size())) return;
+  // Without its folder (said once at the start) there is nothing to save into.
+  std::error_code error;
+  if (std::filesystem::is_directory(ConfigFolder(), error)) {
+    std::fprintf(stderr, "%s: cannot save the settings in %s\n", buildVariant.programName,
+                 ConfigFilePath().c_str());
+  }
 }

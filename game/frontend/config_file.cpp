@@ -38,6 +38,17 @@ std::string WriteTarget(const std::string& path) {
   return ec ? path : target.string();
 }
 
+// The plain write of the file itself, for a folder where no new file can be
+// made: the bytes go over the start of the file, which is then cut to them.
+bool WriteInPlace(const std::string& target, const uint8_t* data, size_t size) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, data, size) && ::ftruncate(fd, static_cast<off_t>(size)) == 0 &&
+            ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
 }  // namespace
 
 bool ReadFileStart(const std::string& path, uint8_t* out, size_t capacity, size_t& count) {
@@ -69,7 +80,8 @@ bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size) {
   const std::string target = WriteTarget(path);
   mode_t mode = NewFileMode();
   struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
+  const bool exists = ::stat(target.c_str(), &info) == 0;
+  if (exists) {
     if (!S_ISREG(info.st_mode)) return false;
     // Whoever may not write the file in place may not replace it either.
     const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -83,7 +95,9 @@ bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size) {
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  // A folder the player may not write, holding a file they may: the file is
+  // written in place, as a plain save always could.
+  if (fd < 0) return exists && WriteInPlace(target, data, size);
   bool ok = WriteAll(fd, data, size) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   ok = ok && ::rename(name.data(), target.c_str()) == 0;

@@ -18,6 +18,8 @@ bool MakeFolders(const std::string& folder);
 // file in the same folder, flushed to the disk, and renamed over the old one.
 // A symbolic link is written through (the link stays); an old file keeps its
 // permissions. Something that is not a regular file, or a file that could
-// not be opened for writing, is left alone. False when nothing was replaced;
-// the old file is then as it was.
+// not be opened for writing, is left alone. Where no new file can be made in
+// the folder (one the player may not write), a writable file is written in
+// place instead. False when nothing was written; the old file is then as it
+// was, but for a plain write in place that failed part way.
 bool ReplaceFile(const std::string& path, const uint8_t* data, size_t size);

@@ -7,7 +7,7 @@
 #include "engine/display/drawing.h"
 #include "engine/display/zgf_loader.h"
 #include "engine/input/waits.h"
-#include "game/content/ending_text.h"
+#include "game/content/story_language.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_common.h"
 
@@ -20,7 +20,7 @@ constexpr int kLineX = 130, kFirstLineY = 170, kLineSpacing = 27;
 void DrawEndingFrame(WindowHandle window, const SurfaceHandle& picture, int page, int v) {
   CopyFullScreen(picture);
   for (int k = 0; k < kEndingLinesPerPage; ++k) {
-    const char* line = EndingLines[page * kEndingLinesPerPage + k];
+    const char* line = (*Story().endingLines)[page * kEndingLinesPerPage + k];
     const int y = kFirstLineY + kLineSpacing * k;
     DrawOutlined(window, kLineX, y, line, PackRgb565(v - 200, v - 200, v), PackRgb565(v, v, v));
   }

@@ -9,9 +9,9 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/joystick.h"
 #include "engine/input/keys.h"
+#include "game/frontend/effect_volume.h"
 #include "game/frontend/screen.h"
 #include "game/frontend/top_menu.h"
-#include "game/variant/build_variant.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ void LoadOptionsPage(WindowHandle window, OptionsPage& page) {
   }
   LoadZgf(window, ".\\stn001\\submenu6.stg", page.joystickSwitch, 1);
   LoadZgf(window, ".\\stn001\\submenu7.stg", page.knob, 1);
-  page.moveSound = LoadEffect(window, ".\\common\\selected.snd");
-  page.leaveSound = LoadEffect(window, ".\\common\\cursormv.snd");
-  page.testSound = LoadEffect(window, ".\\common\\warning.snd");
+  page.moveSound = LoadGameEffect(window, ".\\common\\selected.snd");
+  page.leaveSound = LoadGameEffect(window, ".\\common\\cursormv.snd");
+  page.testSound = LoadGameEffect(window, ".\\common\\warning.snd");
 }
 
 void ReleaseOptionsPage(OptionsPage& page) {
@@ -71,11 +71,13 @@ void DrawOptionsPage(const OptionsPage& page, int32_t item) {
 
 // Leaving the page: the sound, the settings saved, and which way out.
 int LeavePage(WindowHandle window, OptionsPage& page, int result) {
+  // The level set here holds for every effect from now on.
+  ApplyEffectVolume();
   PlayEffect(window, page.leaveSound);
   ReleaseOptionsPage(page);
   SaveConfig();
   // The confirm that left the page is still held when the top menu starts.
-  if (result == 1 && buildVariant.topMenuOneShotFlag) menu.confirmHeldOver = 1;
+  if (result == 1) menu.confirmHeldOver = 1;
   return result;
 }
 
@@ -108,6 +110,7 @@ int RunOptionsMenu(WindowHandle window) {
   for (;;) {
     // Closing the window keeps what was set, as leaving the page would.
     if (ScreenMustEnd()) {
+      ApplyEffectVolume();
       ReleaseOptionsPage(page);
       SaveConfig();
       return 0;

@@ -4,7 +4,7 @@
 #include "engine/display/display.h"
 #include "engine/display/pixel_rows.h"
 #include "engine/text/draw_string.h"
-#include "game/content/talk_text.h"
+#include "game/content/story_language.h"
 #include "game/stage/stage_resources.h"
 
 namespace {
@@ -43,11 +43,11 @@ void ShowTalkBox(WindowHandle window, int group, int entry, int portrait) {
   if (portrait == 1 || portrait == 2) {
     BltFast(display.backSurface, kPortraitX, kPortraitY, stage.talkBoxSurface,
             stage.portraitRects[portrait - 1], DDBLTFAST_SRCCOLORKEY);
-    DrawString(window, kNameX, kNameY, speakerNames[portrait - 1], kNameColour, Plain,
+    DrawString(window, kNameX, kNameY, (*Story().speakerNames)[portrait - 1], kNameColour, Plain,
                display.backSurface);
   }
   if (group < 0 || group >= kTalkGroups || entry < 0 || entry >= kTalkEntries) return;
-  const TalkEntry& lines = TalkTable[group][entry];
+  const TalkEntry& lines = (*Story().talkTable)[group][entry];
   for (int k = 0; k < kTalkLines; ++k) {
     if (lines[k])
       DrawString(window, kTextX, kTextY[k], lines[k], 0xFFFF, Plain, display.backSurface);

@@ -6,6 +6,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/joystick.h"
 #include "engine/input/keys.h"
+#include "game/frontend/effect_volume.h"
 #include "game/frontend/opening.h"
 #include "game/frontend/screen.h"
 #include "game/variant/build_variant.h"
@@ -66,7 +67,7 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
   LoadMusic(".\\stn001\\title.bgm");
   PlayMusic();
   EffectHandle leave = kNoEffect;
-  if (buildVariant.titleLoadsLeaveSoundFirst) leave = LoadEffect(window, kLeaveSound);
+  if (buildVariant.titleLoadsLeaveSoundFirst) leave = LoadGameEffect(window, kLeaveSound);
   TraceScreen("title");
 
   TitleCounters counters;
@@ -89,7 +90,7 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
   }
   StopMusic();
   if (!ScreenMustEnd()) {
-    if (!buildVariant.titleLoadsLeaveSoundFirst) leave = LoadEffect(window, kLeaveSound);
+    if (!buildVariant.titleLoadsLeaveSoundFirst) leave = LoadGameEffect(window, kLeaveSound);
     PlayEffect(window, leave);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/joystick.h"
 #include "engine/input/keys.h"
+#include "game/frontend/effect_volume.h"
 #include "game/frontend/screen.h"
 
 MenuState menu;
@@ -23,8 +24,8 @@ void RunTopMenu(WindowHandle window) {
   LoadZgf(window, ".\\stn001\\topmenu1.stg", pages[0], 0);
   LoadZgf(window, ".\\stn001\\topmenu2.stg", pages[1], 0);
   LoadZgf(window, ".\\stn001\\topmenu3.stg", pages[2], 0);
-  const EffectHandle moveSound = LoadEffect(window, ".\\common\\selected.snd");
-  const EffectHandle leaveSound = LoadEffect(window, ".\\common\\cursormv.snd");
+  const EffectHandle moveSound = LoadGameEffect(window, ".\\common\\selected.snd");
+  const EffectHandle leaveSound = LoadGameEffect(window, ".\\common\\cursormv.snd");
   bool keysReleased = true;
   bool stickCentred = true;
 

@@ -11,9 +11,10 @@ enum : int32_t { kMenuNewGame = 0, kMenuAgain = 1, kMenuOptions = 2 };
 struct MenuState {
   // The highlighted item, kept from one run of the menu to the next.
   int32_t menuChoice = 0;
-  // Set when the options page returns to the menu: the Enter (or button 1)
-  // that left the page is still held, and must be let go before the menu
-  // takes a confirm.
+  // Set when the title or the options page hands over to the menu: the
+  // Enter or button 1 that left it may still be held, and must be let go
+  // before the menu takes a confirm (a held press would otherwise confirm
+  // the menu's item in its first frame).
   uint8_t confirmHeldOver = 0;
 };
 extern MenuState menu;

@@ -30,8 +30,9 @@ void StartUp(WindowHandle window, ProgramInstance instance) {
   input.joystickEnabled = configRecord.joystickSwitch;
   PlayOpening(window, instance);
   InitSound(window);
-  menu.confirmHeldOver = 0;
   ShowTitle(window, instance);
+  // A pad leaves the title with button 1, which also confirms the menu.
+  menu.confirmHeldOver = 1;
 }
 
 // Looks at the window's queue before the menu runs. True when the quit

@@ -3,21 +3,37 @@
 #include "engine/input/waits.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/trace.h"
 #include "game/frontend/config.h"
+#include "game/frontend/key_settings.h"
+#include "game/frontend/language_setting.h"
+#include "game/shell/content_check.h"
+#include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
 
 int RunProgram(int argc, char** argv) {
   platform::RunOptions options;
   int exitCode = 0;
-  if (!platform::ParseCommandLine(argc, argv, {buildVariant.programName}, options, exitCode)) {
+  const platform::ProgramArguments program{.name = buildVariant.programName,
+                                           .description = buildVariant.programSummary,
+                                           .keys = gameKeyLines,
+                                           .languages = kStoryLanguageNames};
+  if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
-  platform::SetContentDir(platform::ResolveDataDir(options, argv[0]));
+  const std::string dataDir = platform::ResolveDataDir(options, argv[0]);
+  if (!CheckContentFolder(dataDir, buildVariant.programName)) return 1;
+  platform::SetContentDir(dataDir);
   SetConfigFolder(options.configDir);
+  // Read once: a bad line is named once, for the keys and the language alike.
+  const TextSettings settings = ReadTextSettings(TextSettingsPath());
+  ApplyKeySettings(settings);
+  SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
+  platform::TraceEvent(
+      "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
   exitCode = RunGame(nullptr);
-  platform::Finish(exitCode);
-  return exitCode;
+  return platform::Finish(exitCode);
 }

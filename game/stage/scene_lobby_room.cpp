@@ -4,7 +4,7 @@
 #include "engine/display/display.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
-#include "game/content/scene_messages.h"
+#include "game/content/story_language.h"
 #include "game/stage/game_state.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
@@ -26,7 +26,7 @@ void ShowWalletFound(WindowHandle window) {
   PlayEffect(window, stage.sfxCursorMove);
   gameState.eventFlags[0] = 1;
   CopyFullScreen(stage.pocket2);
-  DrawString(window, kWalletMessageX, kWalletMessageY, sceneMessages[0], 0xFFFF, Plain,
+  DrawString(window, kWalletMessageX, kWalletMessageY, (*Story().sceneMessages)[0], 0xFFFF, Plain,
              display.backSurface);
   FlipScreen();
   WaitFixed(1000000);

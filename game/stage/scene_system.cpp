@@ -9,7 +9,7 @@
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
-#include "game/content/scene_messages.h"
+#include "game/content/story_language.h"
 #include "game/frontend/ending.h"
 #include "game/frontend/talk_box.h"
 #include "game/stage/combat.h"
@@ -67,7 +67,7 @@ void SystemExplosionStep(WindowHandle window) {
 }
 
 void DrawLine(WindowHandle window, int entry, int32_t colour) {
-  DrawOutlined(window, 150, 200, sceneMessages[entry], 0x1111, colour);
+  DrawOutlined(window, 150, 200, (*Story().sceneMessages)[entry], 0x1111, colour);
 }
 
 void ScriptDisplay(WindowHandle window) {

@@ -4,6 +4,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/platform/trace.h"
 #include "engine/text/notice.h"
+#include "game/frontend/effect_volume.h"
 #include "game/stage/game_state.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
@@ -127,7 +128,7 @@ bool LoadStagePictures(WindowHandle window) {
 
 void LoadStageEffects(WindowHandle window) {
   for (const StageEffect& effect : kEffects) {
-    stage.*effect.handle = LoadEffect(window, effect.file);
+    stage.*effect.handle = LoadGameEffect(window, effect.file);
   }
 }
 

@@ -9,9 +9,11 @@
 #include <span>
 
 #include "engine/input/waits.h"
+#include "game/content/story_language.h"
 
 struct BuildVariant {
   const char* programName;  // "tarvola" or "tarvola-stream"
+  const char* programSummary;  // what the program is: the first line of --help
 
   // Engine: how waits measure their durations.
   WaitClock waitClock;
@@ -31,10 +33,11 @@ struct BuildVariant {
   uint64_t firstCreditHold;
   // The prologue picture's source rectangle.
   int32_t prologueSourceLeft, prologueSourceTop, prologueSourceRight, prologueSourceBottom;
-  // The prologue's text table, the number of lines of each of the four
-  // credit screens (taken in order from entry 0), and the table entry where
-  // the four story pages begin.
-  std::span<const char* const> prologueLines;
+  // The prologue's text table in each story language (as StoryLanguage
+  // numbers them), the number of lines of each of the four credit screens
+  // (taken in order from entry 0), and the table entry where the four story
+  // pages begin.
+  std::array<std::span<const char* const>, kStoryLanguages> prologueLines;
   std::array<int32_t, 4> creditLineCounts;
   int32_t firstStoryEntry;
   // The frames of the fades dispatch window messages and test Esc.
@@ -44,9 +47,6 @@ struct BuildVariant {
   // before the loop instead of when it is played.
   bool titlePumpsMessages;
   bool titleLoadsLeaveSoundFirst;
-  // Top menu: after the options page returns to it, a confirm is taken only
-  // once Enter and joystick button 1 have been let go.
-  bool topMenuOneShotFlag;
 
   // Stage: the first wait of a combat scene's opening remark, and whether the
   // floor runner plays its sound in both directions.

@@ -4,6 +4,7 @@
 
 const BuildVariant buildVariant = {
     .programName = "tarvola",
+    .programSummary = "tarvola: Tarvola, a 2D action-adventure game (Korean story, English menus)",
     .waitClock = WaitClock::kMilliseconds,
     .blitWaitFlag = true,
     .drainMessageQueue = false,
@@ -15,13 +16,12 @@ const BuildVariant buildVariant = {
     .prologueSourceTop = 1,
     .prologueSourceRight = 640,
     .prologueSourceBottom = 480,
-    .prologueLines = PrologueLines,
+    .prologueLines = {PrologueLines, EnglishPrologueLines},
     .creditLineCounts = {1, 3, 2, 3},
     .firstStoryEntry = 9,
     .prologueFramesPumpAndTestEsc = true,
     .titlePumpsMessages = true,
     .titleLoadsLeaveSoundFirst = false,
-    .topMenuOneShotFlag = true,
     .remarkFirstWait = 500000,
     .runnerSoundBothWays = false,
 };

@@ -4,6 +4,7 @@
 
 const BuildVariant buildVariant = {
     .programName = "tarvola-stream",
+    .programSummary = "tarvola-stream: Tarvola, the 2D action-adventure game, with its sound streamed",
     .waitClock = WaitClock::kCounterTicks,
     .blitWaitFlag = false,
     .drainMessageQueue = true,
@@ -15,13 +16,12 @@ const BuildVariant buildVariant = {
     .prologueSourceTop = 1,
     .prologueSourceRight = 639,
     .prologueSourceBottom = 479,
-    .prologueLines = StreamPrologueLines,
+    .prologueLines = {StreamPrologueLines, EnglishStreamPrologueLines},
     .creditLineCounts = {1, 3, 3, 2},
     .firstStoryEntry = 10,
     .prologueFramesPumpAndTestEsc = false,
     .titlePumpsMessages = false,
     .titleLoadsLeaveSoundFirst = true,
-    .topMenuOneShotFlag = false,
     .remarkFirstWait = 4000000,
     .runnerSoundBothWays = true,
 };

@@ -1,5 +1,7 @@
 // The game's effect calls on the classic back end, heard through the
 // headless mixer.
+#include <filesystem>
+
 #include "engine/audio/classic/effect_slots.h"
 #include "engine/audio/sound.h"
 #include "tests/audio/audio_fixture.h"
@@ -131,31 +133,60 @@ TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {
     const char* name;
     std::vector<uint8_t> bytes;
     bool loads;
+    const char* problem = "";  // what the log line says of a refused file
   };
   const Case cases[] = {
       {"plain.snd", PcmWave(11025, 8, 1, data), true},
-      {"list-first.snd", RiffBytes({{"LIST", {'I', 'N', 'F', 'O'}}, {"fmt ", pcm}, {"data", data}}), true},
+      {"list-first.snd", RiffBytes({{"LIST", {'I', 'N', 'F', 'O'}}, {"fmt ", pcm}, {"data", data}}),
+       true},
       // Forms too short for their type are skipped by their size.
       {"empty-list.snd", RiffBytes({{"LIST", {}}, {"fmt ", pcm}, {"data", data}}), true},
-      {"short-list.snd", RiffBytes({{"LIST", {'I', 'N'}}, {"fmt ", pcm}, {"RIFF", {1}}, {"data", data}}),
+      {"short-list.snd",
+       RiffBytes({{"LIST", {'I', 'N'}}, {"fmt ", pcm}, {"RIFF", {1}}, {"data", data}}), true},
+      {"fmt-18.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 1, 11025, 8, 18)}, {"data", data}}),
        true},
-      {"fmt-18.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 1, 11025, 8, 18)}, {"data", data}}), true},
-      {"adpcm.snd", RiffBytes({{"fmt ", FormatChunkBytes(2, 1, 11025, 4, 20)}, {"data", data}}), false},
-      {"float.snd", RiffBytes({{"fmt ", FormatChunkBytes(3, 1, 11025, 32)}, {"data", data}}), false},
-      {"no-fmt.snd", RiffBytes({{"data", data}}), false},
-      {"no-data.snd", RiffBytes({{"fmt ", pcm}}), false},
-      {"data-first.snd", RiffBytes({{"data", data}, {"fmt ", pcm}}), false},
-      {"not-wave.snd", RiffBytes({{"fmt ", pcm}, {"data", data}}, "AVI "), false},
-      {"short-fmt.snd", RiffBytes({{"fmt ", std::vector<uint8_t>(pcm.begin(), pcm.begin() + 10)}}), false},
-      {"data-past-end.snd", RiffBytes({{"fmt ", pcm}, {"data", data, 0x7FFFFFFF}}), false},
-      {"empty.snd", {}, false},
+      {"adpcm.snd", RiffBytes({{"fmt ", FormatChunkBytes(2, 1, 11025, 4, 20)}, {"data", data}}),
+       false, "is not PCM"},
+      {"float.snd", RiffBytes({{"fmt ", FormatChunkBytes(3, 1, 11025, 32)}, {"data", data}}), false,
+       "is not PCM"},
+      {"no-fmt.snd", RiffBytes({{"data", data}}), false, "has no format chunk"},
+      // An effect reads an 18-byte record: a 16-byte "fmt " at the end is cut.
+      {"no-data.snd", RiffBytes({{"fmt ", pcm}}), false, "ends inside its format chunk"},
+      {"no-data-18.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 1, 11025, 8, 18)}}), false,
+       "has no data chunk"},
+      {"data-first.snd", RiffBytes({{"data", data}, {"fmt ", pcm}}), false,
+       "ends inside its format chunk"},
+      {"not-wave.snd", RiffBytes({{"fmt ", pcm}, {"data", data}}, "AVI "), false,
+       "is not RIFF WAVE"},
+      {"short-fmt.snd", RiffBytes({{"fmt ", std::vector<uint8_t>(pcm.begin(), pcm.begin() + 10)}}),
+       false, "ends inside its format chunk"},
+      {"data-past-end.snd", RiffBytes({{"fmt ", pcm}, {"data", data, 0x7FFFFFFF}}), false,
+       "is shorter than its header says"},
+      {"empty.snd", {}, false, "is not RIFF WAVE"},
   };
   InitSound(window);
   for (const Case& c : cases) {
-    WriteTempFile(c.name, c.bytes);
+    const std::string path = WriteTempFile(c.name, c.bytes);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(LoadEffect(window, c.name) != kNoEffect, c.loads) << c.name;
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.loads) {
+      EXPECT_EQ(said, "") << c.name;
+    } else {
+      EXPECT_TRUE(said.ends_with("the effect " + path + " " + c.problem + "\n")) << said;
+    }
   }
-  EXPECT_EQ(LoadEffect(window, "missing.snd"), kNoEffect);
+  // Files that are not there or not files, named with what is wrong.
+  std::filesystem::create_directories(TempDir() + "/folder.snd");
+  for (const auto& [name, problem] : {std::pair{"missing.snd", "is missing"},
+                                      std::pair{"folder.snd", "is a folder, not a file"}}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadEffect(window, name), kNoEffect);
+    EXPECT_TRUE(testing::internal::GetCapturedStderr().ends_with("the effect " + TempDir() + "/" +
+                                                                 name + " " + problem + "\n"))
+        << name;
+  }
+  EXPECT_TRUE(Boxes().empty()) << "the game shows no box for an effect";
   // Refusals take no slot: the next load gets the next index.
   EXPECT_EQ(LoadEffect(window, "late.snd"), kNoEffect);
   Effect("late.snd", 4);

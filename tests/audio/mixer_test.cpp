@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/audio/mixer_state.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace {
@@ -232,6 +233,37 @@ TEST_F(MixerTest, TimerTickMayChangeBuffersAsTheMixGoes) {
   const uint64_t tick = start + 50 * 441 / 10;
   EXPECT_EQ(Left(tick - 1), 0);
   EXPECT_EQ(Left(tick), 700);
+}
+
+// Sums past full scale are turned down, not clipped: both channels by the
+// same gain, the first loud frame exactly to the ceiling, and the gain comes
+// back smoothly until a quiet sound is its exact self again.
+TEST_F(MixerTest, OutputLimiterHoldsLoudSumsUnderFullScaleAndLetsGoSmoothly) {
+  SoundBuffer* loud = ConstantBuffer(4410, 20000);
+  SoundBuffer* also = ConstantBuffer(4410, 20000);
+  SoundBuffer* quiet = ConstantBuffer(44100 * 3, 1000);
+  const uint64_t start = NowFrame();
+  PlaySoundBuffer(quiet, false);
+  Advance(10000);
+  EXPECT_EQ(Left(start + 10), 1000) << "under the ceiling the sum passes as it is";
+  const uint64_t burst = NowFrame();
+  PlaySoundBuffer(loud, false);
+  PlaySoundBuffer(also, false);
+  Advance(2500000);
+  EXPECT_EQ(Left(burst), kLimiterCeiling);
+  for (uint64_t i = burst; i < burst + 4410; ++i) {
+    ASSERT_LE(Left(i), kLimiterCeiling) << i - burst;
+    ASSERT_EQ(Left(i), Right(i)) << i - burst;
+  }
+  // Right after the burst the quiet sound is still turned down, a little
+  // less with every frame, and no step back to full level.
+  const uint64_t after = burst + 4410;
+  EXPECT_LT(Left(after), 1000);
+  for (uint64_t i = after + 1; i < after + 4410; ++i) {
+    ASSERT_GE(Left(i), Left(i - 1)) << i - after;
+    ASSERT_LE(Left(i) - Left(i - 1), 2) << i - after;
+  }
+  EXPECT_EQ(Left(after + 2 * 44100), 1000) << "the gain is back to 1";
 }
 
 }  // namespace

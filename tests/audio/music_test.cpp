@@ -81,11 +81,17 @@ TEST_F(MusicTest, FailedLoadShowsTheBoxOncePerLoadAndLeavesNoTrack) {
   struct Case {
     const char* file;
     size_t boxes;
+    const char* problem;  // the log line's: the box names no file
   };
-  for (const Case& c : {Case{"missing.bgm", 1}, Case{"missing.bgm", 2}, Case{"adpcm.bgm", 3}}) {
+  for (const Case& c : {Case{"missing.bgm", 1, "is missing"}, Case{"missing.bgm", 2, "is missing"},
+                        Case{"adpcm.bgm", 3, "is not PCM"}}) {
+    testing::internal::CaptureStderr();
     LoadMusic(c.file);
+    const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(Boxes().size(), c.boxes) << c.file;
     EXPECT_EQ(Boxes().back(), "DirectMusic|Media not found, sample will now quit");
+    EXPECT_TRUE(said.ends_with("the music " + TempDir() + "/" + c.file + " " + c.problem + "\n"))
+        << said;
   }
   // The track that was sounding goes on until stopped; nothing new plays.
   StopMusic();

@@ -1,6 +1,7 @@
 // Tarvola.cfg: its bytes, where it lives, how it is read and replaced.
 #include "game/frontend/config.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -156,8 +157,68 @@ TEST_F(ConfigTest, AFolderThatCannotBeMadeLeavesTheDefaultsInMemory) {
   EXPECT_EQ(configRecord.volumeLevel, 300);
   EXPECT_EQ(configRecord.slowdown, 200);
   configRecord.volumeLevel = 100;
-  SaveConfig();  // nothing to write into, nothing reported
+  SaveConfig();  // nothing to write into, and already said
   EXPECT_EQ(Read(dir / "plain-file"), Bytes{1});
+}
+
+TEST_F(ConfigTest, AFolderThatCannotBeMadeIsNamedOnceOnStandardError) {
+  Write(dir / "plain-file", {1});
+  const fs::path folder = dir / "plain-file" / "QUORATH" / "Tarvola";
+  SetConfigFolder(folder.string());
+  testing::internal::CaptureStderr();
+  LoadConfig();
+  SaveConfig();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "tarvola: cannot make the settings folder " +
+                                                        folder.string() +
+                                                        "; the settings will not be saved\n");
+}
+
+// A folder the player may not write holding a Tarvola.cfg they may: the save
+// is written in place. Run by a child as a user other than root (root's
+// writes pass every permission), with its standard error kept in a file.
+class ReadOnlyFolderTest : public ConfigTest {
+ protected:
+  // Saves volume 190 in a child; returns what it wrote on standard error.
+  std::string SaveAsPlayer() {
+    const fs::path errors = fs::path(dir.string() + "-stderr");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      ::dup2(fd, 2);
+      if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+      configRecord = {190, 200, 0};
+      SaveConfig();
+      std::_Exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not run";
+    std::ifstream in(errors);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    fs::remove(errors);
+    return text;
+  }
+  void TearDown() override {
+    fs::permissions(dir, fs::perms::owner_all);
+    ConfigTest::TearDown();
+  }
+};
+
+TEST_F(ReadOnlyFolderTest, AWritableFileIsSavedInPlace) {
+  Write(File(), Encoded(300, 200, 0));
+  fs::permissions(File(), fs::perms(0666));
+  fs::permissions(dir, fs::perms(0555));
+  EXPECT_EQ(SaveAsPlayer(), "");
+  EXPECT_EQ(Read(File()), Encoded(190, 200, 0));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(ReadOnlyFolderTest, AFileThatCannotBeWrittenEitherIsNamedOnStandardError) {
+  Write(File(), Encoded(300, 200, 0));
+  fs::permissions(File(), fs::perms(0444));
+  fs::permissions(dir, fs::perms(0555));
+  EXPECT_EQ(SaveAsPlayer(), "tarvola: cannot save the settings in " + File().string() + "\n");
+  EXPECT_EQ(Read(File()), Encoded(300, 200, 0));
 }
 
 // A write that fails part way (a full disk, a size limit) keeps the old file.

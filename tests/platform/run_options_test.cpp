@@ -12,7 +12,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   const char* argv[] = {"prog",   "--headless", "--window", "--data",      "d",     "--config-dir",
                         "c",      "--input",    "i",        "--trace",     "t",     "--snap",
                         "1,30,2", "--snap-dir", "s",        "--audio-out", "a.wav", "--max-frames",
-                        "90",     "pic.zgf"};
+                        "90",     "--lang",     "en",       "pic.zgf"};
   platform::RunOptions o;
   std::string error;
   ASSERT_TRUE(platform::ParseRunOptions(std::size(argv), argv, o, error)) << error;
@@ -25,6 +25,7 @@ TEST(RunOptionsTest, ParsesEveryOption) {
   EXPECT_EQ(o.snapDir, "s");
   EXPECT_EQ(o.audioOut, "a.wav");
   EXPECT_EQ(o.maxFrames, 90);
+  EXPECT_EQ(o.language, "en");
   EXPECT_EQ(o.positional, std::vector<std::string>{"pic.zgf"});
 }
 

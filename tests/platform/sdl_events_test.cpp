@@ -3,9 +3,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/sdl/sdl_state.h"
+#include "tests/support/png_pixels.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -19,6 +26,8 @@ class SdlEventsTest : public ::testing::Test {
   void TearDown() override {
     platform::ResetMessages();
     platform::ResetKeys();
+    platform::ClearKeyRemaps();
+    platform::sdl.keyHolders.clear();
     SDL_Quit();
   }
   static void PushKey(SDL_Keycode key, bool down) {
@@ -33,6 +42,11 @@ class SdlEventsTest : public ::testing::Test {
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_CLOSE;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  static int Messages() {
+    int count = 0;
+    for (platform::Msg msg; platform::PeekMessage(msg, true);) ++count;
+    return count;
   }
   static int CloseMessages() {
     int closes = 0;
@@ -73,6 +87,122 @@ TEST_F(SdlEventsTest, TheCloseButtonRequestsTheProgramEndAtOnce) {
   EXPECT_TRUE(platform::ProgramEndRequested());
   EXPECT_FALSE(platform::WindowDestroyed());
   EXPECT_EQ(CloseMessages(), 1);
+}
+
+struct RemapStep {
+  SDL_Keycode key;
+  bool down;
+  bool ctrl, space;  // what the game reads after the step
+};
+
+struct RemapCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> settings;  // game key, SDL key name
+  std::vector<RemapStep> steps;
+};
+
+void PrintTo(const RemapCase& c, std::ostream* out) { *out << c.name; }
+
+class RemappedKeys : public SdlEventsTest, public ::testing::WithParamInterface<RemapCase> {};
+
+TEST_P(RemappedKeys, ActAsTheGameKeysTheyStandFor) {
+  const RemapCase& c = GetParam();
+  for (const auto& [game, name] : c.settings) {
+    std::string problem;
+    ASSERT_TRUE(platform::RemapKey(platform::KeyCodeForName(game), name, problem)) << problem;
+  }
+  int step = 0;
+  for (const RemapStep& s : c.steps) {
+    SCOPED_TRACE(step++);
+    PushKey(s.key, s.down);
+    platform::SdlPumpEvents();
+    EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_CONTROL) < 0, s.ctrl);
+    EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_SPACE) < 0, s.space);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RemappedKeys,
+                         ::testing::Values(
+                             // Fire on F; the real Ctrl keys still fire, and letting go of one
+                             // while the other holds keeps it held.
+                             RemapCase{"FireOnALetter",
+                                       {{"Ctrl", "F"}},
+                                       {{SDLK_f, true, true, false},
+                                        {SDLK_LCTRL, true, true, false},
+                                        {SDLK_f, false, true, false},
+                                        {SDLK_LCTRL, false, false, false},
+                                        {SDLK_f, true, true, false},
+                                        {SDLK_RCTRL, true, true, false},
+                                        {SDLK_RCTRL, false, true, false},
+                                        {SDLK_f, false, false, false}}},
+                             // A key mapped to something else no longer acts as itself.
+                             RemapCase{"CtrlTakenForRunning",
+                                       {{"Space", "Left Ctrl"}, {"Ctrl", "F"}},
+                                       {{SDLK_LCTRL, true, false, true},
+                                        {SDLK_f, true, true, true},
+                                        {SDLK_LCTRL, false, true, false},
+                                        {SDLK_f, false, false, false},
+                                        {SDLK_SPACE, true, false, true},
+                                        {SDLK_SPACE, false, false, false}}},
+                             // Names are SDL's, in any case.
+                             RemapCase{"NamesInAnyCase",
+                                       {{"Space", "left shift"}},
+                                       {{SDLK_LSHIFT, true, false, true},
+                                        {SDLK_LSHIFT, false, false, false}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlEventsTest, EnterStaysDownWhileReturnOrTheKeypadsEnterHoldsIt) {
+  PushKey(SDLK_RETURN, true);
+  PushKey(SDLK_KP_ENTER, true);
+  PushKey(SDLK_RETURN, false);
+  platform::SdlPumpEvents();
+  EXPECT_LT(platform::GetAsyncKeyState(platform::VK_RETURN), 0);
+  PushKey(SDLK_KP_ENTER, false);
+  platform::SdlPumpEvents();
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_RETURN), 0);
+}
+
+TEST_F(SdlEventsTest, AKeyNameSdlDoesNotKnowIsRefused) {
+  std::string problem;
+  EXPECT_FALSE(platform::RemapKey(platform::VK_CONTROL, "Flurb", problem));
+  EXPECT_NE(problem.find("Flurb"), std::string::npos) << problem;
+}
+
+TEST_F(SdlEventsTest, F12SavesTheFrameInThePicturesFolderAndNeverReachesTheGame) {
+  const std::string home = testing_support::MakeScratchFolder("screenshot");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+  std::filesystem::create_directories(home + "/config");
+  std::ofstream(home + "/config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Shots\"\n";
+  platform::sdl.present.shown.assign(640 * 480, 0);
+  for (size_t i = 0; i < platform::sdl.present.shown.size(); ++i)
+    platform::sdl.present.shown[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+  platform::sdl.present.haveFrame = true;
+  for (int press = 0; press < 2; ++press) {
+    PushKey(SDLK_F12, true);
+    PushKey(SDLK_F12, false);
+    platform::SdlPumpEvents();
+  }
+  platform::SdlFinishScreenshots();
+  EXPECT_EQ(platform::GetAsyncKeyState(platform::VK_F1 + 11), 0);
+  EXPECT_EQ(Messages(), 0) << "the game got a key message";
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(home + "/Shots"))
+    files.push_back(entry.path().string());
+  ASSERT_EQ(files.size(), 2u) << "the second press wrote over the first";
+  for (const auto& file : files) {
+    int width = 0, height = 0;
+    EXPECT_EQ(testing_support::ReadPngAsRgb565(file, width, height), platform::sdl.present.shown)
+        << file;
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+  }
+  platform::sdl.present = platform::SdlPresentState{};
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

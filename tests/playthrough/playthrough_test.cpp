@@ -1,7 +1,7 @@
 // The whole game as a player plays it, without any developer key: from the
 // title through a new game, the lobby conversation, the wallet, the taxi,
 // the three combat levels and the system to the ending, and the program
-// ends with exit code 0.
+// ends with exit code 0; in Korean and with the story in English.
 //
 // The hotel's keys are written here; each combat level plays its committed
 // winning input (tests/combat/winning), whose frames count from the level's
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/shell/program_run.h"
+#include "tools/mixlevels/mix_levels.h"
 
 namespace {
 
@@ -89,14 +90,21 @@ struct Playthrough {
   const char* program;
   int32_t slowdown;
   bool defaultConfiguration;  // no configuration file: the program's first start
+  const char* language;       // --lang; empty: the default (Korean)
 };
 
 class WholeGame : public shell_test::ProgramRun, public ::testing::WithParamInterface<Playthrough> {
  protected:
+  // The language option of this run, with a space after it.
+  static std::string Lang() {
+    const std::string language = GetParam().language;
+    return language.empty() ? "" : "--lang " + language + " ";
+  }
+
   // Frame of the first entry into the scene, running the script for at
   // most maxFrames; -1 when it was not reached.
   int64_t SceneStart(const std::string& script, int scene, int64_t maxFrames) {
-    Run("--max-frames " + std::to_string(maxFrames), script, GetParam().program);
+    Run(Lang() + "--max-frames " + std::to_string(maxFrames), script, GetParam().program);
     for (const auto& line : All("scene")) {
       if (line.Number("scene") == scene) return line.frame;
     }
@@ -121,7 +129,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   // Space held through the clips, the prologue and the title (each
   // program's opening differs), then Enter on the top menu's first item:
   // a new game.
-  Run("--max-frames 3000", "0-3000 Space\n", p.program);
+  Run(Lang() + "--max-frames 3000", "0-3000 Space\n", p.program);
   const int menu = Find("screen", "\"screen\":\"top menu\"");
   ASSERT_GE(menu, 0) << "no top menu: " << err;
   const int64_t menuFrame = trace[menu].frame;
@@ -152,13 +160,27 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   // TARVOLA_PLAYTHROUGH_OUT=FOLDER keeps the joined input for a person to
   // replay with --input.
   if (const char* keep = std::getenv("TARVOLA_PLAYTHROUGH_OUT")) {
-    std::ofstream(fs::path(keep) /
-                  (std::string(p.program) + "-slowdown" + std::to_string(p.slowdown) + ".input"))
+    std::ofstream(fs::path(keep) / (std::string(p.program) + "-slowdown" +
+                                    std::to_string(p.slowdown) + p.language + ".input"))
         << script;
   }
 
-  // The whole game in one run, to its end.
-  ASSERT_EQ(Run("", script, p.program), 0) << err;
+  // The whole game in one run, to its end, its sound recorded: at the
+  // default effects volume nothing reaches the clamp, and the mix keeps
+  // clear of the output limiter's ceiling (0.3 dB under full scale), also in
+  // the system's hall, so the mastering alone holds the loudest fight.
+  const fs::path mix = dir / "mix.wav";
+  ASSERT_EQ(Run(Lang() + "--audio-out " + mix.string(), script, p.program), 0) << err;
+  const int story = Find("story");
+  ASSERT_GE(story, 0);
+  EXPECT_EQ(trace[story].Field("language"), *p.language ? p.language : "ko");
+  mixlevels::MixLevels levels;
+  std::string error;
+  ASSERT_TRUE(mixlevels::MeasureMix(mix.string(), levels, error)) << error;
+  EXPECT_GT(levels.seconds.size(), 100u);
+  EXPECT_EQ(levels.whole.clipped, 0u);
+  EXPECT_LT(levels.whole.PeakDbfs(), -1.0);
+  fs::remove(mix);
   std::string scenes;
   for (const auto& line : All("scene")) scenes += std::to_string(line.Number("scene"));
   EXPECT_EQ(scenes, "12134567");
@@ -185,7 +207,8 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
     const int64_t esc = entries[scene] + (scene == 1 ? 120 : 30);
     const std::string leave =
         Truncated(script, esc - 1) + Rule(esc, esc, "Esc") + Rule(esc + 1, esc + 1, "Ctrl");
-    ASSERT_EQ(Run("--max-frames " + std::to_string(esc + 100), leave, p.program), 0) << err;
+    ASSERT_EQ(Run(Lang() + "--max-frames " + std::to_string(esc + 100), leave, p.program), 0)
+        << err;
     const auto entered = All("scene");
     ASSERT_FALSE(entered.empty());
     EXPECT_EQ(entered.back().Number("scene"), scene);
@@ -203,14 +226,18 @@ std::string Name(const ::testing::TestParamInfo<Playthrough>& info) {
   for (char& c : program) {
     if (c == '-') c = '_';
   }
-  return program + "_slowdown" + std::to_string(info.param.slowdown);
+  std::string name = program + "_slowdown" + std::to_string(info.param.slowdown);
+  if (*info.param.language) name += std::string("_") + info.param.language;
+  return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WholeGame,
-                         ::testing::Values(Playthrough{"tarvola", 200, true},
-                                           Playthrough{"tarvola", 0, false},
-                                           Playthrough{"tarvola-stream", 200, false},
-                                           Playthrough{"tarvola-stream", 0, false}),
+                         ::testing::Values(Playthrough{"tarvola", 200, true, ""},
+                                           Playthrough{"tarvola", 0, false, ""},
+                                           Playthrough{"tarvola-stream", 200, false, ""},
+                                           Playthrough{"tarvola-stream", 0, false, ""},
+                                           Playthrough{"tarvola", 200, true, "en"},
+                                           Playthrough{"tarvola-stream", 200, false, "en"}),
                          Name);
 
 }  // namespace

@@ -6,8 +6,10 @@
 // Also --input and --trace on the SDL back end, beside real keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/scenario_xvfb/frame_on_screen.h"
 #include "tests/scenario_xvfb/x_session.h"
@@ -133,6 +135,53 @@ TEST_P(PresentPaths, HiddenAndShownWindowGetsItsPictureBack) {
   ASSERT_TRUE(scenario::ShowWindow(session, window));
   ExpectFrameAt(kFullscreen, "hidden and shown");
 }
+
+// What the viewer's process has mapped of OpenGL, by the libraries' names.
+std::vector<std::string> MappedGlLibraries(pid_t pid) {
+  std::vector<std::string> found;
+  std::istringstream maps(scenario::ReadWholeFile("/proc/" + std::to_string(pid) + "/maps"));
+  for (std::string line; std::getline(maps, line);) {
+    for (const char* library : {"libGL", "libEGL", "libLLVM", "llvmpipe", "swrast_dri"}) {
+      const size_t slash = line.rfind('/');
+      if (slash != std::string::npos && line.find(library, slash) != std::string::npos &&
+          std::find(found.begin(), found.end(), library) == found.end()) {
+        found.push_back(library);
+      }
+    }
+  }
+  return found;
+}
+
+struct GlCase {
+  const char* name;
+  const char* renderDriver;
+  bool glMapped;
+};
+
+void PrintTo(const GlCase& gl, std::ostream* out) { *out << gl.name; }
+
+class OpenGlMapping : public ViewerOnX, public ::testing::WithParamInterface<GlCase> {};
+
+// Xvfb has no graphics device: the program's own scaling needs no OpenGL,
+// so Mesa's software rasteriser and LLVM are never loaded. A renderer asked
+// for by name still is (which shows that the maps are read right).
+TEST_P(OpenGlMapping, OnlyARendererAskedForLoadsOpenGl) {
+  StartViewer({"--window"}, GetParam().renderDriver);
+  ExpectFrameAt(kWindowed, "in the window");
+  const std::vector<std::string> mapped = MappedGlLibraries(viewer.pid);
+  std::string names;
+  for (const std::string& library : mapped) names += library + " ";
+  if (GetParam().glMapped) {
+    EXPECT_NE(std::find(mapped.begin(), mapped.end(), "libGL"), mapped.end()) << names;
+  } else {
+    EXPECT_TRUE(mapped.empty()) << names;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SdlBackEnd, OpenGlMapping,
+                         ::testing::Values(GlCase{"OwnChoice", "", false},
+                                           GlCase{"OpenGlAsked", "opengl", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(SdlBackEnd, PresentPaths,
                          ::testing::Values(PathCase{"OwnScaling", "", "surface"},

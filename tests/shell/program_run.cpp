@@ -30,8 +30,9 @@ std::string ProgramRun::ReadFile(const fs::path& path) {
 }
 
 int ProgramRun::RunBare(const std::string& program, const std::string& args) {
-  const std::string command = std::string(TARVOLA_BUILD_DIR) + "/" + program + " " + args + " >" +
-                              (dir / "stdout.txt").string() + " 2>" + (dir / "stderr.txt").string();
+  const std::string command = shellPrefix + std::string(TARVOLA_BUILD_DIR) + "/" + program + " " +
+                              args + " >" + (dir / "stdout.txt").string() + " 2>" +
+                              (dir / "stderr.txt").string();
   const int status = std::system(command.c_str());
   out = ReadFile(dir / "stdout.txt");
   err = ReadFile(dir / "stderr.txt");

@@ -38,6 +38,8 @@ class ProgramRun : public ::testing::Test {
   std::vector<uint8_t> ConfigBytes() const;
   static std::string ReadFile(const std::filesystem::path& path);
 
+  // Shell words run before the program, in the same shell (limits, traps).
+  std::string shellPrefix;
   std::filesystem::path dir;        // the scratch folder
   std::filesystem::path configDir;  // dir/config/QUORATH/Tarvola (made by the game)
   std::vector<TraceLine> trace;

@@ -114,6 +114,23 @@ TEST_F(StartUp, IdleTitlePlaysTheOpeningAgainAndRestartsItsMusic) {
   EXPECT_GT(Find("screen", "\"screen\":\"title\"", again), again);
 }
 
+TEST_F(StartUp, IdleTitleKeepsTimeAtSixtyFramesASecondAfterTheOpeningsLongWaits) {
+  // The opening's waits leave the clock far ahead of frame / 60; the
+  // title's frames must still each take their 1/60 s.
+  ASSERT_EQ(Run("--max-frames 3400", ""), 0) << err;
+  const int title = Find("screen", "\"screen\":\"title\"");
+  ASSERT_GE(title, 0);
+  const int64_t shown = trace[title].frame;
+  const int64_t shownMs = trace[title].Number("ms");
+  ASSERT_GT(shownMs, shown * 1000 / 60 + 60000) << "the clock is ahead of the frames";
+  // Snapshots are traced as their frame is presented.
+  const std::string first = std::to_string(shown + 1), last = std::to_string(shown + 301);
+  ASSERT_EQ(Run("--snap " + first + "," + last + " --max-frames " + last, ""), 0) << err;
+  const auto snaps = All("snap");
+  ASSERT_EQ(snaps.size(), 2u);
+  EXPECT_EQ(snaps[1].Number("ms") - snaps[0].Number("ms"), 5000);
+}
+
 TEST_F(StartUp, AConfigFolderThatCannotBeWrittenLeavesTheGameOnItsDefaults) {
   std::ofstream(dir / "not-a-folder") << "x";
   const fs::path blocked = dir / "not-a-folder" / "QUORATH" / "Tarvola";
@@ -127,6 +144,8 @@ TEST_F(StartUp, AConfigFolderThatCannotBeWrittenLeavesTheGameOnItsDefaults) {
   EXPECT_TRUE(ShowsKeyedPicture(frame, "stn001/submenu7.stg", 0, 0, 50, 50, 504, 140));
   EXPECT_TRUE(ShowsKeyedPicture(frame, "stn001/submenu7.stg", 0, 0, 50, 50, 304, 205));
   EXPECT_FALSE(fs::exists(blocked));
+  EXPECT_EQ(err, "tarvola: cannot make the settings folder " + blocked.string() +
+                     "; the settings will not be saved\n");
 }
 
 TEST_F(StartUp, StreamingBuildStartsWithItsOwnDefaultsAndHolds) {

@@ -7,10 +7,12 @@
 
 #include <filesystem>
 
+#include "engine/audio/classic/effect_slots.h"
 #include "engine/display/display.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/messages.h"
+#include "game/frontend/config.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_resources.h"
 #include "tests/stage/stage_fixture.h"
@@ -66,6 +68,22 @@ TEST_F(StageDriver, LoadsEverythingAndLaysOutTheRecords) {
   EXPECT_EQ(gameState.heroX, 400);
   EXPECT_EQ(gameState.heroY, 300);
   EXPECT_TRUE(Events("messagebox").empty());
+}
+
+// The options' effects volume reaches every stage effect when the stage
+// loads them, through the same conversion as the options page's test sound.
+TEST_F(StageDriver, StageEffectsPlayAtTheConfiguredVolume) {
+  Start("");
+  for (const auto& [level, hundredths] : {std::pair{300, -1000}, {0, -4000}, {400, 0}}) {
+    configRecord.volumeLevel = level;
+    LoadStageEffects(window);
+    for (const EffectHandle effect : {stage.sfxCursorMove, stage.sfxWarning, stage.sfxTaxi,
+                                      stage.sfxElevator, stage.sfxShot, stage.sfxBomb}) {
+      ASSERT_NE(effect, kNoEffect);
+      EXPECT_EQ(platform::SoundBufferVolume(effects.effectSlots[effect].buffer), hundredths)
+          << level << " " << effects.effectSlots[effect].fileName;
+    }
+  }
 }
 
 // Esc then Ctrl from the scene the stage starts in: one "scene" event, the

@@ -3,6 +3,8 @@
 // the boxes of each failure and a start-up that keeps nothing when it fails.
 #include "engine/audio/stream/effect_controls.h"
 
+#include <cstdint>
+
 #include "engine/audio/sound.h"
 #include "engine/audio/stream/music_streamer.h"
 #include "engine/audio/stream/sound_gate.h"
@@ -74,6 +76,12 @@ TEST_F(EffectControlsTest, VolumeLevelsSetLevelTimesTenLess4000OnEveryCopy) {
       EXPECT_EQ(platform::SoundBufferVolume(copy), hundredths) << level;
     }
   }
+  // A level from a damaged configuration is held to 0..400.
+  for (const auto& [level, held] : {std::pair{1000, 400}, {-1, 0}, {INT32_MIN, 0}}) {
+    SetEffectVolume(warning, level);
+    EXPECT_EQ(Control(warning).volume, held) << level;
+    EXPECT_EQ(platform::SoundBufferVolume(Control(warning).copies[0]), held * 10 - 4000) << level;
+  }
   // Centred and at the file's own rate.
   EXPECT_EQ(platform::SoundBufferPan(Control(warning).copies[4]), 0);
   EXPECT_EQ(platform::SoundBufferFrequency(Control(warning).copies[4]), 11025u);
@@ -115,16 +123,24 @@ TEST_F(EffectControlsTest, EachLoadFailureShowsItsBoxAndGivesNone) {
   struct Case {
     const char* file;
     const char* box;
+    const char* problem;  // the log line's, for the boxes that name no file
   } cases[] = {
-      {"missing.snd", "Invalid Wave File|Wave files must be PCM format!"},
-      {"tag3.snd", "Invalid Wave File|Wave files must be PCM format!"},
-      {"cut.snd", "Cannot load wave|Bad wave file or file too big to fit in memory"},
-      {"24bit.snd", "Direct Sound Error|Cannot create new buffer"},
-      {"empty.snd", "Direct Sound Error|Cannot create new buffer"},
+      {"missing.snd", "Invalid Wave File|Wave files must be PCM format!", "is missing"},
+      {"tag3.snd", "Invalid Wave File|Wave files must be PCM format!", "is not a PCM wave"},
+      {"cut.snd", "Cannot load wave|Bad wave file or file too big to fit in memory",
+       "has no data chunk, or one shorter than its header says"},
+      {"24bit.snd", "Direct Sound Error|Cannot create new buffer", nullptr},
+      {"empty.snd", "Direct Sound Error|Cannot create new buffer", nullptr},
   };
   for (const Case& c : cases) {
     const size_t before = Boxes().size();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(LoadEffect(window, c.file), kNoEffect) << c.file;
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (c.problem) {
+      EXPECT_TRUE(said.ends_with("the effect " + Dir() + "/" + c.file + " " + c.problem + "\n"))
+          << said;
+    }
     ASSERT_EQ(Boxes().size(), before + 1) << c.file;
     EXPECT_EQ(Boxes().back(), c.box) << c.file;
   }

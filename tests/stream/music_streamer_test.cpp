@@ -3,6 +3,8 @@
 // sample, across every refill and every loop point, and centred.
 #include "engine/audio/stream/music_streamer.h"
 
+#include <filesystem>
+
 #include "engine/audio/sound.h"
 #include "engine/audio/stream/effect_controls.h"
 #include "engine/audio/stream/sound_gate.h"
@@ -122,16 +124,27 @@ TEST_F(MusicStreamerTest, OpenResultsAndCallsAfterAFailedLoad) {
   std::vector<uint8_t> lying = FormatChunkBytes(1, 1, 11025, 8);
   platform::StoreLe32(lying.data() + 8, 250000000);  // bytes per second that do not match
   Write("lying.bgm", RiffBytes({{"fmt ", lying}, {"data", {0x80, 0x80}}}));
+  Write("text.bgm", {'h', 'e', 'l', 'l', 'o'});
+  std::filesystem::create_directories(Dir() + "/folder.bgm");
   struct Case {
     const char* file;
     int32_t result;
+    const char* problem;  // as the log line names it
   } cases[] = {
-      {"missing.bgm", kStreamCannotOpen}, {"float.bgm", kStreamNotPcm},
-      {"nodata.bgm", kStreamNoData},      {"24bit.bgm", kStreamNoBuffer},
-      {"lying.bgm", kStreamNoBuffer},
+      {"missing.bgm", kStreamCannotOpen, "is missing"},
+      {"folder.bgm", kStreamCannotOpen, "is a folder, not a file"},
+      {"text.bgm", kStreamCannotOpen, "is not RIFF WAVE"},
+      {"float.bgm", kStreamNotPcm, "is not PCM"},
+      {"nodata.bgm", kStreamNoData, "has no data chunk"},
+      {"24bit.bgm", kStreamNoBuffer, "has a PCM format that cannot be played"},
+      {"lying.bgm", kStreamNoBuffer, "has a PCM format that cannot be played"},
   };
   for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
     LoadMusic(c.file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.ends_with("the music " + Dir() + "/" + c.file + " " + c.problem + "\n"))
+        << said;
     EXPECT_EQ(musicStream.lastOpenResult, c.result) << c.file;
     EXPECT_EQ(musicStream.streamLoaded, 0);
     EXPECT_EQ(musicStream.streamFile, nullptr);
@@ -139,7 +152,7 @@ TEST_F(MusicStreamerTest, OpenResultsAndCallsAfterAFailedLoad) {
     EXPECT_EQ(musicStream.timerRunning, 0);
     StopMusic();
   }
-  EXPECT_TRUE(Boxes().empty());  // opening failures give no message
+  EXPECT_TRUE(Boxes().empty());  // opening failures give no box
 }
 
 TEST_F(MusicStreamerTest, AnEmptyDataChunkPlaysSilence) {

@@ -78,12 +78,14 @@ TEST_F(StreamProgramTest, AFirstStartWrites300And0And0AndTheHoldsCountCounterTic
   const int64_t logoMs = 17000000ll * 1000 / static_cast<int64_t>(platform::kCounterFrequency);
   EXPECT_GE(waits[0].ms, logoMs);
   EXPECT_LE(waits[0].ms, logoMs + 20);
-  // A page's hold of 20000000 ticks is 16.76 s (its fades cost no time
-  // while the frames catch up with the clock).
+  // A page's hold of 20000000 ticks is 16.76 s; its fades' frames come on
+  // top of it, each a 60 Hz frame (but for the one presented inside the hold).
   const int64_t pageMs = 20000000ll * 1000 / static_cast<int64_t>(platform::kCounterFrequency);
   for (size_t i = 6; i < waits.size(); ++i) {
-    EXPECT_GE(waits[i].ms - waits[i - 1].ms, pageMs);
-    EXPECT_LE(waits[i].ms - waits[i - 1].ms, pageMs + 20);
+    const int64_t fadeMs =
+        static_cast<int64_t>(waits[i].frame - waits[i - 1].frame - 1) * 1000 / 60;
+    EXPECT_GE(waits[i].ms - waits[i - 1].ms, pageMs + fadeMs);
+    EXPECT_LE(waits[i].ms - waits[i - 1].ms, pageMs + fadeMs + 20);
   }
   EXPECT_EQ(trace.find("\"messagebox\""), std::string::npos);
 }

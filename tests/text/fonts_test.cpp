@@ -1,11 +1,12 @@
-// Loading the two font files: each judged on its own, short files quietly.
+// Loading the two font files: each judged on its own, short files without a box.
+#include "engine/text/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/platform/content_path.h"
 #include "engine/platform/messages.h"
-#include "engine/text/fonts.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -34,8 +35,10 @@ TEST_F(FontsTest, BothFilesMissingGiveTwoBoxesInOrderAndAQuit) {
   platform::SetContentDir(TempDir());
   LoadFonts(window, ".\\fonts\\fnt0000.fnt", ".\\fonts\\fnt0001.fnt");
   ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[0], "VIREO Engine Library ERROR!|Hangul font loading faied : .\\fonts\\fnt0000.fnt");
-  EXPECT_EQ(Boxes()[1], "VIREO Engine Library ERROR!|Hangul font loading faied : .\\fonts\\fnt0001.fnt");
+  EXPECT_EQ(Boxes()[0],
+            "VIREO Engine Library ERROR!|Hangul font loading faied : .\\fonts\\fnt0000.fnt");
+  EXPECT_EQ(Boxes()[1],
+            "VIREO Engine Library ERROR!|Hangul font loading faied : .\\fonts\\fnt0001.fnt");
   EXPECT_TRUE(platform::QuitPosted());
   for (uint8_t b : fonts.HalfWidthGlyphs) ASSERT_EQ(b, 0);
 }
@@ -47,8 +50,9 @@ TEST_F(FontsTest, AMissingFirstFileDoesNotStopTheSecond) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_NE(Boxes()[0].find("none.fnt"), std::string::npos);
   EXPECT_TRUE(platform::QuitPosted());
-  EXPECT_EQ(std::vector<uint8_t>(fonts.HalfWidthGlyphs, fonts.HalfWidthGlyphs + kHalfWidthFontBytes),
-            half);
+  EXPECT_EQ(
+      std::vector<uint8_t>(fonts.HalfWidthGlyphs, fonts.HalfWidthGlyphs + kHalfWidthFontBytes),
+      half);
 }
 
 TEST_F(FontsTest, TheComposedFileFillsTheThreeSetsInOrderAndIgnoresExtraBytes) {
@@ -62,10 +66,22 @@ TEST_F(FontsTest, TheComposedFileFillsTheThreeSetsInOrderAndIgnoresExtraBytes) {
   EXPECT_EQ(fonts.FinalGlyphs[kFinalGlyphBytes - 1], composed[kComposedFontBytes - 1]);
 }
 
-TEST_F(FontsTest, ShortFilesLeaveTheRestEmptyWithoutAMessage) {
-  const auto shortHalf = Pattern(1000, 5);  // glyphs 0 to 61 and part of 62
+TEST_F(FontsTest, ShortFilesLeaveTheRestEmptyWithoutABoxAndAreNamedInTheLog) {
+  const auto shortHalf = Pattern(1000, 5);      // glyphs 0 to 61 and part of 62
   const auto shortComposed = Pattern(6000, 9);  // initials and part of the vowels
-  LoadFonts(window, WriteTempFile("c.fnt", shortComposed), WriteTempFile("h.fnt", shortHalf));
+  testing::internal::CaptureStderr();
+  const std::string composedPath = WriteTempFile("c.fnt", shortComposed);
+  const std::string halfPath = WriteTempFile("h.fnt", shortHalf);
+  LoadFonts(window, composedPath, halfPath);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("the font " + composedPath + " is shorter than a font (6000 of " +
+                      std::to_string(kComposedFontBytes) + " bytes)\n"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("the font " + halfPath + " is shorter than a font (1000 of " +
+                      std::to_string(kHalfWidthFontBytes) + " bytes)\n"),
+            std::string::npos)
+      << said;
   EXPECT_TRUE(Boxes().empty());
   EXPECT_FALSE(platform::QuitPosted());
   EXPECT_EQ(fonts.HalfWidthGlyphs[999], shortHalf[999]);
@@ -74,6 +90,18 @@ TEST_F(FontsTest, ShortFilesLeaveTheRestEmptyWithoutAMessage) {
   // A part the file cannot fill whole is read as far as it goes; later parts stay empty.
   EXPECT_EQ(fonts.MedialGlyphs[6000 - kInitialGlyphBytes - 1], shortComposed[5999]);
   for (uint8_t b : fonts.FinalGlyphs) ASSERT_EQ(b, 0);
+}
+
+TEST_F(FontsTest, AFolderInPlaceOfAFontLoadsNothingWithoutABoxAndIsNamedInTheLog) {
+  const std::string folder = TempDir() + "/folder.fnt";
+  std::filesystem::create_directories(folder);
+  const std::string half = WriteTempFile("h.fnt", Pattern(kHalfWidthFontBytes, 5));
+  testing::internal::CaptureStderr();
+  LoadFonts(window, folder, half);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(said.ends_with("the font " + folder + " is a folder, not a file\n")) << said;
+  EXPECT_TRUE(Boxes().empty());
+  for (uint8_t b : fonts.InitialGlyphs) ASSERT_EQ(b, 0);
 }
 
 TEST_F(FontsTest, TheGeneratedFontsHaveTheirLayout) {

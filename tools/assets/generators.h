@@ -1,5 +1,6 @@
-// The content generators, run in this order by tarvola-assets. Each writes
-// its files below context.outDir, deterministically.
+// The content generators. Each writes its files below context.outDir,
+// deterministically; tools/assets/CMakeLists.txt names each one and the order
+// tarvola-assets runs them in.
 #pragma once
 
 #include "tools/assets/asset_context.h"
@@ -14,5 +15,6 @@ void GenerateFrontendArt(const AssetContext& context);   // wait image, title, m
 void GenerateStageArt(const AssetContext& context);      // sceneries, props
 void GenerateCharacterArt(const AssetContext& context);  // hero and enemy sheets
 void GenerateGallery(const AssetContext& context);       // gallery.png of every picture
+void GenerateIcon(const AssetContext& context);          // icons/hicolor/NxN/apps/tarvola.png
 
 }  // namespace assets

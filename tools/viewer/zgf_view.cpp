@@ -50,12 +50,24 @@ int RunViewer(const std::string& fileName) {
   }
 }
 
+constexpr const char* kViewerKeys[] = {
+    "Esc        leave the viewer",
+    "Alt+Enter  fullscreen or window",
+    "F12        save the picture as a PNG in the pictures folder",
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::RunOptions options;
   int exitCode = 0;
-  if (!platform::ParseCommandLine(argc, argv, {"ZGFView", "[FILE.zgf]", 1}, options, exitCode)) {
+  const platform::ProgramArguments program{
+      .name = "ZGFView",
+      .positionalUsage = "[FILE.zgf]",
+      .maxPositional = 1,
+      .description = "ZGFView: shows a ZGF picture, the game's test.zgf unless a file is given",
+      .keys = kViewerKeys};
+  if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
   std::string fileName = "test.zgf";
@@ -66,6 +78,5 @@ int main(int argc, char** argv) {
   }
   if (!platform::Start(options, "ZGFView")) return 1;
   const int code = RunViewer(fileName);
-  platform::Finish(code);
-  return code;
+  return platform::Finish(code);
 }

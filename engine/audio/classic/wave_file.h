@@ -1,5 +1,6 @@
 // Reading a whole RIFF WAVE file for the classic back end: its PCM format
-// record and its "data" chunk, with every size checked against the file.
+// record and its "data" chunk, with every size checked against the file. A
+// file that cannot be taken is named on stderr with what is wrong with it.
 #pragma once
 
 #include <cstdint>

@@ -119,6 +119,9 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
   }
   const std::string path = platform::ContentPath(fileName);
   if (!IsPcmWave(path)) {
+    // The box names no file and says PCM even of a missing one: the log does.
+    const std::string problem = platform::ContentFileProblem(path);
+    platform::LogContentProblem("effect", path, problem.empty() ? "is not a PCM wave" : problem);
     platform::MessageBox("Wave files must be PCM format!", "Invalid Wave File", BoxIcon::kError);
     return kNoEffect;
   }
@@ -129,6 +132,8 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
   }
   control->fileName = fileName;
   if (LoadWave(path, control->data, control->format) != kWaveOk) {
+    platform::LogContentProblem("effect", path,
+                                "has no data chunk, or one shorter than its header says");
     platform::MessageBox("Bad wave file or file too big to fit in memory", "Cannot load wave",
                          BoxIcon::kError);
     DisposeEffectControl(control);
@@ -178,7 +183,9 @@ void SetEffectVolume(EffectHandle effect, int32_t level) {
   if (!soundAvailable) return;
   EffectControl* control = ControlOf(effect);
   if (!control) return;
-  control->volume = level;
+  // A level from a damaged configuration is held to the slider's range, so
+  // the conversion to hundredths of a decibel cannot overflow.
+  control->volume = std::clamp(level, 0, 400);
   ApplyVolume(*control);
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "engine/audio/sound.h"
@@ -155,16 +156,36 @@ void StopStream(bool close) {
   musicStream.streamLoaded = 0;
 }
 
-int32_t OpenStream(const std::string& path) {
+// The file's first twelve bytes are a RIFF "WAVE" form's.
+bool StartsAsRiffWave(const std::string& path) {
+  char head[12] = {};
+  std::ifstream in(path, std::ios::binary);
+  return in.read(head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0 &&
+         std::memcmp(head + 8, "WAVE", 4) == 0;
+}
+
+// problem says what is wrong with a file that does not open as a stream.
+int32_t OpenStream(const std::string& path, std::string& problem) {
   MusicStream& s = musicStream;
-  if (OpenWave(path, s.streamFile, s.streamFormat, s.riffChunk) != kWaveOk)
+  problem = platform::ContentFileProblem(path);
+  if (!problem.empty()) return kStreamCannotOpen;
+  const WaveResult opened = OpenWave(path, s.streamFile, s.streamFormat, s.riffChunk);
+  if (opened != kWaveOk) {
+    problem = !StartsAsRiffWave(path)                  ? "is not RIFF WAVE"
+              : opened == kWaveReadFailed              ? "ends inside its format chunk"
+              : opened == platform::kRiffChunkNotFound ? "has no format chunk"
+              : opened == kWaveNoMemory                ? "has a format too large to hold"
+                                                       : "has a format chunk cut short";
     return kStreamCannotOpen;
+  }
   if (WaveFormatTag(*s.streamFormat) != 1) {
     CloseWave(s.streamFile, s.streamFormat);
+    problem = "is not PCM";
     return kStreamNotPcm;
   }
   if (SeekWaveData(s.streamFile, s.dataChunk, s.riffChunk) != kWaveOk) {
     CloseWave(s.streamFile, s.streamFormat);
+    problem = "has no data chunk";
     return kStreamNoData;
   }
   const platform::PcmFormat pcm = WavePcmFormat(*s.streamFormat);
@@ -172,6 +193,7 @@ int32_t OpenStream(const std::string& path) {
   s.streamBuffer = s.bufferBytes ? CreateWaveBuffer(*s.streamFormat, s.bufferBytes) : nullptr;
   if (!s.streamBuffer) {
     CloseWave(s.streamFile, s.streamFormat);
+    problem = "has a PCM format that cannot be played";
     return kStreamNoBuffer;
   }
   s.lockFailureReported = false;
@@ -203,8 +225,14 @@ void LoadMusic(const char* fileName) {
   if (!soundAvailable || !fileName) return;
   if (musicStream.streamLoaded) StopStream(true);
   musicStream.fileName = fileName;
-  musicStream.lastOpenResult = OpenStream(platform::ContentPath(fileName));
+  const std::string path = platform::ContentPath(fileName);
+  std::string problem;
+  musicStream.lastOpenResult = OpenStream(path, problem);
   TraceMusicLoad(fileName, musicStream.lastOpenResult == kStreamOpened);
+  // The game goes on without music, as it always did; the log says why.
+  if (musicStream.lastOpenResult != kStreamOpened) {
+    platform::LogContentProblem("music", path, problem);
+  }
 }
 
 void PlayMusic() {

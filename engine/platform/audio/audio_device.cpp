@@ -1,6 +1,7 @@
 // Opening and closing the sound device, and the clock-driven mixing of the
 // headless and silent sinks.
 #include <chrono>
+#include <cstdio>
 #include <map>
 
 #include "engine/platform/audio/mixer_state.h"
@@ -51,6 +52,8 @@ void OpenClockSink(AudioSink sink, uint32_t rate) {
   mixer.bufferFrames = kDeviceBufferFrames;
   mixer.mixedFrames = 0;
   mixer.mixed.clear();
+  mixer.limiterEnvelope = 0.0f;
+  mixer.limiterHeldFrames = 0;
   mixer.silentStartMicros = sink == AudioSink::kSilent ? SteadyMicros() : 0;
   mixer.sink = sink;
   // Events pumped by waits and frames keep the mix in step with the clock.
@@ -80,10 +83,20 @@ bool OpenAudioDevice() {
       std::lock_guard lock(mixer.mutex);
       mixer.rate = rate;
       mixer.bufferFrames = frames;
+      mixer.limiterEnvelope = 0.0f;
+      mixer.limiterHeldFrames = 0;
       mixer.sdlDevice = device;
       mixer.sink = AudioSink::kSdl;
     } else {
-      // No sound card or server: run silent, with no box and no delay.
+      // No sound card or server: run silent, with no box and no delay, and
+      // say so once in the program's own words.
+      static bool told = false;
+      if (!told) {
+        told = true;
+        const std::string& name = ProgramName();
+        std::fprintf(stderr, "%s%sno sound device: playing without sound\n", name.c_str(),
+                     name.empty() ? "" : ": ");
+      }
       OpenClockSink(AudioSink::kSilent, kHeadlessRate);
     }
   }

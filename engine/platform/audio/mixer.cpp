@@ -1,6 +1,6 @@
 // The mixing arithmetic: every playing buffer and stream, resampled to the
-// device rate by linear interpolation, scaled by its gains, summed and
-// clipped to signed 16 bits.
+// device rate by linear interpolation, scaled by its gains, summed, held
+// under full scale by the output limiter and clipped to signed 16 bits.
 #include <algorithm>
 #include <cmath>
 
@@ -119,6 +119,36 @@ ChannelGains GainsFor(int32_t volume, int32_t pan) {
   return g;
 }
 
+void LimitLocked(int32_t* stereo, uint32_t frames) {
+  if (mixer.rate == 0) return;
+  // The envelope follows the loudest frame at once and holds it a little
+  // longer than one wave of the lowest hum, so that the gain stays level
+  // through a loud tone instead of rippling with its every crest.
+  const uint32_t hold = static_cast<uint32_t>(kLimiterHoldSeconds * mixer.rate);
+  const float decay = static_cast<float>(std::exp(-1.0 / (kLimiterReleaseSeconds * mixer.rate)));
+  float envelope = mixer.limiterEnvelope;
+  uint32_t held = mixer.limiterHeldFrames;
+  for (uint32_t i = 0; i < frames; ++i) {
+    int32_t* frame = stereo + 2 * i;
+    const float peak = static_cast<float>(std::max(std::abs(frame[0]), std::abs(frame[1])));
+    if (peak >= envelope) {
+      envelope = peak;
+      held = hold;
+    } else if (held > 0) {
+      --held;
+    } else {
+      envelope = std::max(peak, envelope * decay);
+    }
+    if (envelope > static_cast<float>(kLimiterCeiling)) {
+      const float gain = static_cast<float>(kLimiterCeiling) / envelope;
+      frame[0] = static_cast<int32_t>(std::lround(static_cast<float>(frame[0]) * gain));
+      frame[1] = static_cast<int32_t>(std::lround(static_cast<float>(frame[1]) * gain));
+    }
+  }
+  mixer.limiterEnvelope = envelope;
+  mixer.limiterHeldFrames = held;
+}
+
 void MixLocked(int16_t* out, uint32_t frames) {
   mixer.accumulator.assign(static_cast<size_t>(frames) * 2, 0);
   int32_t* acc = mixer.accumulator.data();
@@ -126,6 +156,7 @@ void MixLocked(int16_t* out, uint32_t frames) {
     for (auto& buffer : mixer.buffers) MixBuffer(*buffer, acc, frames);
     for (auto& stream : mixer.streams) MixStream(*stream, acc, frames);
   }
+  LimitLocked(acc, frames);
   for (size_t i = 0; i < mixer.accumulator.size(); ++i) {
     out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
   }

@@ -68,6 +68,10 @@ struct MixerState {
   std::vector<std::unique_ptr<SoundBuffer>> buffers;
   std::vector<std::unique_ptr<AudioStream>> streams;
   std::vector<int32_t> accumulator;
+  // The output limiter's envelope of the sum's peaks, and how many frames
+  // more it holds its level before it falls.
+  float limiterEnvelope = 0.0f;
+  uint32_t limiterHeldFrames = 0;
 
   // Clock-driven sinks: frames mixed since time 0 of the run (headless) or
   // since the device was opened (silent).
@@ -87,6 +91,17 @@ extern MixerState mixer;
 // Mixes `frames` stereo frames of every playing buffer and stream into
 // `out`. The caller holds mixer.mutex.
 void MixLocked(int16_t* out, uint32_t frames);
+
+// The output limiter: where the sum of a frame would pass kLimiterCeiling,
+// both channels are turned down together at once, just enough; the gain
+// stays for kLimiterHoldSeconds after the last such peak and then comes back
+// to 1 over about kLimiterReleaseSeconds. Below the ceiling the sum passes
+// unchanged, sample for sample; the 16-bit clamp stays behind it as the last
+// resort.
+inline constexpr int32_t kLimiterCeiling = 31780;  // 0.3 dB under full scale
+inline constexpr double kLimiterHoldSeconds = 0.03;
+inline constexpr double kLimiterReleaseSeconds = 0.15;
+void LimitLocked(int32_t* stereo, uint32_t frames);
 
 // The clock of the clock-driven sinks, in microseconds.
 uint64_t AudioClockMicros();

@@ -2,6 +2,7 @@
 // in blocks of at most 512 frames.
 #include <SDL.h>
 
+#include "engine/platform/audio/alsa_messages.h"
 #include "engine/platform/audio/mixer_state.h"
 
 namespace platform {
@@ -18,8 +19,14 @@ void SDLCALL PullAudio(void*, Uint8* stream, int length) {
 
 }  // namespace
 
+// ALSA stays quiet while the device is open too: SDL's device watch asks it
+// again from its own thread.
 bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  QuietAlsaMessages(true);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    QuietAlsaMessages(false);
+    return false;
+  }
   SDL_AudioSpec want{};
   want.freq = kWantedRate;
   want.format = AUDIO_S16SYS;
@@ -31,6 +38,7 @@ bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device) {
   const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuietAlsaMessages(false);
     return false;
   }
   if (have.freq != 44100 && have.freq != 48000) {
@@ -38,6 +46,7 @@ bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device) {
     const SDL_AudioDeviceID fixed = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (fixed == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      QuietAlsaMessages(false);
       return false;
     }
     device = fixed;
@@ -60,6 +69,7 @@ void CloseSdlAudio(uint32_t device) {
   // Waits for a running callback; the mixer's mutex must not be held here.
   SDL_CloseAudioDevice(device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  QuietAlsaMessages(false);
 }
 
 }  // namespace platform

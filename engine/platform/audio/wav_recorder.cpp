@@ -1,8 +1,12 @@
 // The --audio-out recorder: writes what the headless mixer mixes, as it
 // goes, into a 16-bit stereo RIFF WAVE file whose sizes are set on closing.
+// The file is written under a temporary name and put in place when closed
+// complete; a failed write removes it and fails the run.
 #include <cstdio>
 
 #include "engine/platform/audio/mixer_state.h"
+#include "engine/platform/output_file.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/riff/pcm_record.h"
 #include "engine/platform/riff/riff_file.h"
 
@@ -14,16 +18,24 @@ struct Recorder {
   RiffChunk form;
   RiffChunk data;
   bool failed = false;
+  std::string path, written;
 };
 Recorder recorder;
+
+void Fail() {
+  recorder.failed = true;
+  ReportOutputFailure("cannot write the audio file " + recorder.path);
+}
 
 }  // namespace
 
 bool OpenAudioRecorder(const std::string& path, uint32_t rate) {
   recorder = Recorder{};
-  recorder.file = RiffOpen(path, RiffMode::kCreate);
+  recorder.path = path;
+  recorder.written = OutputWritePath(path);
+  recorder.file = RiffOpen(recorder.written, RiffMode::kCreate);
   if (!recorder.file) {
-    std::fprintf(stderr, "cannot write the audio file %s\n", path.c_str());
+    Fail();
     return false;
   }
   const PcmFormat format = MakePcmFormat(rate, 16, 2);
@@ -39,9 +51,10 @@ bool OpenAudioRecorder(const std::string& path, uint32_t rate) {
                   RiffAscend(recorder.file, fmtChunk) == 0 &&
                   RiffCreateChunk(recorder.file, recorder.data, 0) == 0;
   if (!ok) {
-    std::fprintf(stderr, "cannot write the audio file %s\n", path.c_str());
+    Fail();
     RiffClose(recorder.file);
     recorder.file = nullptr;
+    DiscardOutput(recorder.written, recorder.path);
     return false;
   }
   return true;
@@ -55,8 +68,7 @@ void RecordAudio(const int16_t* frames, uint32_t count) {
     for (uint32_t i = 0; i < n * 2; ++i) StoreLe16(bytes + 2 * i, static_cast<uint16_t>(frames[i]));
     if (RiffWrite(recorder.file, bytes, static_cast<int32_t>(n * 4)) !=
         static_cast<int32_t>(n * 4)) {
-      recorder.failed = true;
-      std::fprintf(stderr, "the audio file could not be written completely\n");
+      Fail();
       return;
     }
     frames += 2 * n;
@@ -66,10 +78,17 @@ void RecordAudio(const int16_t* frames, uint32_t count) {
 
 void CloseAudioRecorder() {
   if (!recorder.file) return;
-  RiffAscend(recorder.file, recorder.data);
-  RiffAscend(recorder.file, recorder.form);
-  RiffClose(recorder.file);
+  const bool sized = !recorder.failed && RiffAscend(recorder.file, recorder.data) == 0 &&
+                     RiffAscend(recorder.file, recorder.form) == 0;
+  const bool closed = RiffClose(recorder.file);
   recorder.file = nullptr;
+  if (!recorder.failed && !(sized && closed)) Fail();
+  std::string error;
+  if (recorder.failed) {
+    DiscardOutput(recorder.written, recorder.path);
+  } else if (!CommitOutput(recorder.written, recorder.path, error)) {
+    ReportOutputFailure(error);
+  }
 }
 
 }  // namespace platform

@@ -18,23 +18,39 @@ bool HeadlessBackend::OpenWindow(const std::string&) {
 void HeadlessBackend::CloseWindow() { windowOpen = false; }
 
 void HeadlessBackend::PresentFrame(const uint16_t*, int) {
-  // Each present is one 60 Hz frame (FrameCount already counts this one);
-  // waits inside the frame have already moved the clock, so it never goes back.
-  const uint64_t frameTime = FrameCount() * 1000000 / 60;
-  clock.microseconds = std::max(clock.microseconds + 1, frameTime);
+  // Each present comes at least one 60 Hz frame after the previous one, as
+  // the real back end's pacing holds it; waits inside the frame have already
+  // moved the clock, so it never goes back. Kept in sixtieths of a
+  // microsecond so that frames without waits fall exactly on frame / 60 s.
+  const uint64_t paced = clock.lastPresentSixtieths + 1000000;
+  const uint64_t now = clock.microseconds * 60;
+  clock.lastPresentSixtieths = std::max(paced, now);
+  clock.microseconds = clock.lastPresentSixtieths / 60;
   ApplyScript();
 }
 
 void HeadlessBackend::PumpEvents() { ApplyScript(); }
 
 void HeadlessBackend::ApplyScript() {
-  const uint64_t frame = FrameCount();
-  if (frame == appliedFrame) return;
-  appliedFrame = frame;
+  const InputPosition position = CurrentInputPosition();
+  const bool newFrame = position.frame != appliedFrame;
+  if (appliedFrame == UINT64_MAX) cursor.frame = UINT64_MAX;  // the script was replaced
+  appliedFrame = position.frame;
+  ScriptKeys now;
+  if (!ReadScriptAt(script, cursor, position, now)) return;
+  auto has = [](const std::vector<int>& keys, int vk) {
+    return std::find(keys.begin(), keys.end(), vk) != keys.end();
+  };
   // Only a change reaches the key table: a key held over many frames went
-  // down once, as a real key does.
-  for (int vk : script.allKeys) SetKeyState(vk, ScriptHoldsKey(script, vk, frame));
-  if (ScriptClosesWindow(script, frame)) RequestWindowClose();
+  // down once, as a real key does. A new frame sets every scripted key.
+  for (int vk : script.allKeys) {
+    const bool held = has(now.held, vk);
+    const bool tapped = has(now.tapped, vk);
+    if (tapped) SetKeyState(vk, true);
+    if (newFrame || tapped || held != has(cursor.held, vk)) SetKeyState(vk, held);
+  }
+  cursor.held = now.held;
+  if (now.close) RequestWindowClose();
 }
 
 bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
@@ -46,7 +62,7 @@ bool HeadlessBackend::JoystickCaps(int, JoyCaps& caps) {
 bool HeadlessBackend::JoystickPosition(int id, JoyInfo& info) {
   if (!script.mentionsJoystick) return false;
   info = JoyInfo{0x8000, 0x8000, 0x8000, 0};
-  ScriptJoystick(script, id, FrameCount(), info);
+  ScriptJoystick(script, id, CurrentInputPosition(), info);
   return true;
 }
 

@@ -12,12 +12,14 @@ namespace platform {
 
 struct HeadlessClock {
   uint64_t microseconds = 0;
+  uint64_t lastPresentSixtieths = 0;  // the previous present, in 1/60 us
 };
 
 struct HeadlessBackend : Backend {
   InputScript script;
   HeadlessClock clock;
   uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
+  ScriptCursor cursor;
   std::string lastBoxText, lastBoxCaption;
   bool windowOpen = false;
 
@@ -34,7 +36,7 @@ struct HeadlessBackend : Backend {
   void ShowMessageBox(const std::string& text, const std::string& caption, BoxIcon icon) override;
   void SetCursorVisible(bool visible) override;
 
-  // Applies the script's rules for the current frame to the key state.
+  // Applies the script's rules for the current poll to the key state.
   void ApplyScript();
 };
 

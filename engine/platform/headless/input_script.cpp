@@ -1,5 +1,9 @@
 #include "engine/platform/headless/input_script.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -12,25 +16,61 @@ namespace {
 
 constexpr size_t kMaxScriptBytes = 1 << 20;
 
-bool Covers(const InputRule& rule, uint64_t frame) {
-  return frame >= rule.first && frame <= rule.last;
-}
-
 bool ParseUnsigned(const std::string& text, uint64_t& value) {
   if (text.empty()) return false;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "F" or "F.S.P".
+bool ParseBound(const std::string& text, uint64_t& frame, PollBound& poll) {
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) return ParseUnsigned(text, frame);
+  const size_t second = text.find('.', dot + 1);
+  if (second == std::string::npos) return false;
+  uint64_t segment = 0, index = 0;
+  if (!ParseUnsigned(text.substr(0, dot), frame) ||
+      !ParseUnsigned(text.substr(dot + 1, second - dot - 1), segment) ||
+      !ParseUnsigned(text.substr(second + 1), index) || segment > UINT32_MAX ||
+      index >= UINT32_MAX) {
+    return false;
+  }
+  poll = PollBound{true, static_cast<uint32_t>(segment), static_cast<uint32_t>(index)};
+  return true;
+}
+
 bool ParseFrames(const std::string& text, InputRule& rule) {
   const size_t dash = text.find('-');
   if (dash == std::string::npos) {
-    if (!ParseUnsigned(text, rule.first)) return false;
+    if (!ParseBound(text, rule.first, rule.firstPoll)) return false;
     rule.last = rule.first;
+    if (rule.firstPoll.given) {
+      // A lone poll: held there and let go at the next one.
+      rule.lastPoll = rule.firstPoll;
+      ++rule.lastPoll.poll;
+    }
     return true;
   }
-  return ParseUnsigned(text.substr(0, dash), rule.first) &&
-         ParseUnsigned(text.substr(dash + 1), rule.last) && rule.first <= rule.last;
+  if (!ParseBound(text.substr(0, dash), rule.first, rule.firstPoll) ||
+      !ParseBound(text.substr(dash + 1), rule.last, rule.lastPoll)) {
+    return false;
+  }
+  if (!rule.firstPoll.given && !rule.lastPoll.given) return rule.first <= rule.last;
+  return RuleStart(rule) <= RuleEnd(rule);
+}
+
+bool Holds(const InputRule& rule, const InputPosition& at) {
+  return RuleStart(rule) <= at && at < RuleEnd(rule);
+}
+
+bool NamesPolls(const InputRule& rule) { return rule.firstPoll.given || rule.lastPoll.given; }
+
+bool Has(const std::vector<int>& keys, int vk) {
+  return std::find(keys.begin(), keys.end(), vk) != keys.end();
+}
+
+void AddOnce(std::vector<int>& keys, int vk) {
+  if (!Has(keys, vk)) keys.push_back(vk);
 }
 
 }  // namespace
@@ -107,20 +147,34 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  // Opened without blocking and looked at first: a folder, a pipe with no
+  // writer or a device is refused at once instead of hanging or misread.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     error = "cannot read input script " + path;
     return false;
   }
-  file.seekg(0, std::ios::end);
-  const auto size = file.tellg();
-  if (size < 0 || static_cast<size_t>(size) > kMaxScriptBytes) {
-    error = "input script " + path + " is larger than 1 MiB";
+  struct stat info {};
+  std::string text, refusal;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    refusal = "input script " + path + " is not a regular file";
+  } else if (static_cast<uint64_t>(info.st_size) > kMaxScriptBytes) {
+    refusal = "input script " + path + " is larger than 1 MiB";
+  } else {
+    text.resize(static_cast<size_t>(info.st_size));
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);  // a file cut short while read is read as far as it goes
+  }
+  ::close(fd);
+  if (!refusal.empty()) {
+    error = refusal;
     return false;
   }
-  file.seekg(0);
-  std::string text(static_cast<size_t>(size), '\0');
-  file.read(text.data(), size);
   if (!ParseInputScript(text, script, error)) {
     error = path + ", " + error;
     return false;
@@ -128,27 +182,88 @@ bool LoadInputScript(const std::string& path, InputScript& script, std::string& 
   return true;
 }
 
-bool ScriptHoldsKey(const InputScript& script, int vk, uint64_t frame) {
-  return std::any_of(script.rules.begin(), script.rules.end(), [&](const InputRule& rule) {
-    return Covers(rule, frame) &&
-           std::find(rule.keys.begin(), rule.keys.end(), vk) != rule.keys.end();
-  });
+InputPosition RuleStart(const InputRule& rule) {
+  if (!rule.firstPoll.given) return InputPosition{rule.first, 0, 0};
+  return InputPosition{rule.first, rule.firstPoll.segment, rule.firstPoll.poll};
 }
 
-bool ScriptClosesWindow(const InputScript& script, uint64_t frame) {
-  return std::any_of(script.rules.begin(), script.rules.end(),
-                     [&](const InputRule& rule) { return rule.close && Covers(rule, frame); });
+InputPosition RuleEnd(const InputRule& rule) {
+  // The last frame there is has no frame after it: its end is after every poll.
+  if (!rule.lastPoll.given && rule.last == UINT64_MAX) return kAfterEveryPoll;
+  if (!rule.lastPoll.given) return InputPosition{rule.last + 1, 0, 0};
+  return InputPosition{rule.last, rule.lastPoll.segment, rule.lastPoll.poll};
 }
 
-bool ScriptJoystick(const InputScript& script, int id, uint64_t frame, JoyInfo& info) {
+bool ReadScriptAt(const InputScript& script, ScriptCursor& cursor, const InputPosition& position,
+                  ScriptKeys& keys) {
+  const bool freshStart = cursor.frame == UINT64_MAX;
+  if (freshStart) cursor = ScriptCursor{};
+  if (position.frame != cursor.frame) {
+    // The rules that reach into this frame or the one before: those can
+    // hold now or have been passed over since the previous poll.
+    const uint64_t from = position.frame == 0 ? 0 : position.frame - 1;
+    cursor.active.clear();
+    cursor.activeNamePolls = false;
+    for (size_t i = 0; i < script.rules.size(); ++i) {
+      const InputRule& rule = script.rules[i];
+      if (rule.first > position.frame || RuleEnd(rule) <= InputPosition{from, 0, 0}) continue;
+      cursor.active.push_back(i);
+      cursor.activeNamePolls = cursor.activeNamePolls || NamesPolls(rule);
+    }
+    cursor.frame = position.frame;
+  } else if (!cursor.activeNamePolls) {
+    return false;
+  }
+  keys = ScriptKeys{};
+  for (size_t i : cursor.active) {
+    const InputRule& rule = script.rules[i];
+    const InputPosition start = RuleStart(rule), end = RuleEnd(rule);
+    const bool holds = start <= position && position < end;
+    // Pressed and let go between two polls (or at this very poll): the
+    // readers still see that it went down.
+    const bool passed =
+        end <= position && (cursor.havePrevious ? cursor.previous < start : position <= start);
+    if (!holds && !passed) continue;
+    if (rule.close) keys.close = true;
+    for (int vk : rule.keys) AddOnce(holds ? keys.held : keys.tapped, vk);
+  }
+  cursor.previous = position;
+  cursor.havePrevious = true;
+  return true;
+}
+
+bool ScriptJoystick(const InputScript& script, int id, const InputPosition& position,
+                    JoyInfo& info) {
   bool found = false;
   for (const InputRule& rule : script.rules) {
-    if (rule.joystick && rule.joyId == id && Covers(rule, frame)) {
+    if (rule.joystick && rule.joyId == id && Holds(rule, position)) {
       info = rule.joy;
       found = true;
     }
   }
   return found;
+}
+
+std::string PositionText(const InputPosition& position) {
+  std::string text = std::to_string(position.frame);
+  if (position.segment != 0 || position.poll != 0) {
+    text += "." + std::to_string(position.segment) + "." + std::to_string(position.poll);
+  }
+  return text;
+}
+
+std::string RangeText(const InputPosition& start, const InputPosition& end) {
+  if (end == kAfterEveryPoll) return PositionText(start) + "-" + std::to_string(UINT64_MAX);
+  const bool startIsFrame = start.segment == 0 && start.poll == 0;
+  const bool endIsFrame = end.segment == 0 && end.poll == 0 && end.frame > start.frame;
+  if (startIsFrame && endIsFrame && end.frame == start.frame + 1) return PositionText(start);
+  if (!startIsFrame && end == InputPosition{start.frame, start.segment, start.poll + 1})
+    return PositionText(start);
+  const std::string last = endIsFrame
+                               ? std::to_string(end.frame - 1)
+                               : std::to_string(end.frame) + "." + std::to_string(end.segment) +
+                                     "." + std::to_string(end.poll);
+  return PositionText(start) + "-" + last;
 }
 
 }  // namespace platform

@@ -72,8 +72,9 @@ bool WindowSoundPending(const MediaWindow& window) {
 void CloseWindowSound(MediaWindow& window) {
   if (window.sound) CloseAudioStream(window.sound);
   window.sound = nullptr;
-  window.pendingSound.clear();
-  window.recentSound.clear();
+  // Fresh buffers: a closed window stays in the registry for good.
+  window.pendingSound = std::vector<int16_t>{};
+  window.recentSound = std::vector<int16_t>{};
   window.soundBytesQueued = 0;
 }
 

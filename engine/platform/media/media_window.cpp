@@ -35,7 +35,8 @@ void CloseDevice(MediaWindow& window) {
   RemovePumpHook(window.pumpHookId);
   window.overlayId = window.pumpHookId = 0;
   window.decoder.reset();
-  window.picture.clear();
+  // A closed window is kept for good: it must not keep its allocations too.
+  window.picture = std::vector<uint16_t>{};
   window.pictureWidth = window.pictureHeight = 0;
   window.positionMs = 0;
   window.mode = MediaMode::kNoDevice;

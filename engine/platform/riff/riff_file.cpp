@@ -59,10 +59,11 @@ RiffFile* RiffOpen(const std::string& path, RiffMode mode) {
   return f;
 }
 
-void RiffClose(RiffFile* file) {
-  if (!file) return;
-  std::fclose(file->file);
+bool RiffClose(RiffFile* file) {
+  if (!file) return true;
+  const bool ok = std::fclose(file->file) == 0;
   delete file;
+  return ok;
 }
 
 uint64_t RiffFileSize(const RiffFile* file) { return file ? file->size : 0; }

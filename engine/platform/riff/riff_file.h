@@ -61,7 +61,8 @@ struct RiffFile;
 
 // Null when the file cannot be opened (kCreate creates or empties it).
 RiffFile* RiffOpen(const std::string& path, RiffMode mode);
-void RiffClose(RiffFile* file);
+// False when what was written could not all reach the file.
+bool RiffClose(RiffFile* file);
 uint64_t RiffFileSize(const RiffFile* file);
 uint64_t RiffPosition(const RiffFile* file);
 

@@ -17,6 +17,7 @@ struct SdlBackend : Backend {
     return sdl.window != nullptr;
   }
   void CloseWindow() override {
+    SdlFinishScreenshots();
     SdlCloseJoysticks();
     SdlDestroyVideo();
     if (sdl.videoStarted) SDL_Quit();
@@ -84,6 +85,12 @@ std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, const Input
   if (!HasDisplayVariable("DISPLAY") && !HasDisplayVariable("WAYLAND_DISPLAY")) {
     error = std::string("no display found (DISPLAY is not set)") + suffix;
     return nullptr;
+  }
+  // Without a Wayland display SDL would still try Wayland after X, and the
+  // Wayland library writes its own complaint about XDG_RUNTIME_DIR; a display
+  // of X alone is opened through X alone. SDL_VIDEODRIVER still decides.
+  if (!HasDisplayVariable("WAYLAND_DISPLAY") && !HasDisplayVariable("SDL_VIDEODRIVER")) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the display (") + SDL_GetError() + ")" + suffix;

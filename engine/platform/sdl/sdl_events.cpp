@@ -18,7 +18,13 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     if (down && !event.repeat) SdlSetFullscreen(!sdl.fullscreen);
     return;
   }
-  const int vk = VirtualKeyForSdlKey(event.keysym.sym);
+  const SDL_Keycode key = event.keysym.sym;
+  const int vk = TableKeyForSdlKey(key);
+  if (key == SDLK_F12 && vk == VirtualKeyForSdlKey(SDLK_F12)) {
+    // The screenshot key is the window's: the game never sees it.
+    if (down && !event.repeat) SdlTakeScreenshot();
+    return;
+  }
   if (vk < 0) return;
   if (down && event.repeat) {
     // Auto-repeat: another key-down message as the window system sends, but
@@ -26,6 +32,10 @@ void HandleKey(const SDL_KeyboardEvent& event) {
     PostMessage(WM_KEYDOWN, static_cast<uint64_t>(MessageKeyFor(vk)), 1 << 30);
     return;
   }
+  std::vector<SDL_Keycode>& holders = sdl.keyHolders[vk];
+  std::erase(holders, key);
+  if (down) holders.push_back(key);
+  if (!down && !holders.empty()) return;       // another key still holds it
   if (!down && SdlScriptHoldsKey(vk)) return;  // --input still holds it
   SetKeyState(vk, down);
 }
@@ -41,6 +51,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       // Key-ups while another window has the keyboard never reach us; the
       // keys --input holds are not the keyboard's and stay down.
       ReleaseAllKeys(sdl.script.held);
+      sdl.keyHolders.clear();
       break;
     default:
       break;
@@ -50,6 +61,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 }  // namespace
 
 void SdlPumpEvents() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_GameControllerUpdate();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     switch (event.type) {

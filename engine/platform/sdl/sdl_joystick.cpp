@@ -93,7 +93,8 @@ bool SdlJoystickCaps(int id, JoyCaps& caps) {
 
 bool SdlJoystickPosition(int id, JoyInfo& info) {
   if (!SlotOpen(id)) return false;
-  SDL_GameControllerUpdate();
+  // The devices' state as the last event pump took it, as the keys are:
+  // every read between two polls sees the same (a recording names polls).
   const SdlJoystickSlot& slot = sdl.joysticks[id];
   if (slot.controller) {
     ReadController(slot.controller, info);

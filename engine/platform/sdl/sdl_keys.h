@@ -11,4 +11,8 @@ namespace platform {
 // codes (VK_LCONTROL ...), and the key table keeps the shared one for both.
 int VirtualKeyForSdlKey(SDL_Keycode key);
 
+// The key-table code a physical key reports: its remapping when the player
+// gave one (key_remap.h), else VirtualKeyForSdlKey.
+int TableKeyForSdlKey(SDL_Keycode key);
+
 }  // namespace platform

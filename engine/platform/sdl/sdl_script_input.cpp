@@ -1,5 +1,5 @@
-// --input on a real window: the script's rules, by the number of frames
-// presented so far as on the headless back end, played beside the real
+// --input on a real window: the script's rules, by frame and poll as on the
+// headless back end, played beside the real
 // keyboard and joystick. A key is down while either holds it, and it is
 // pressed (touched, a key-down message) only when it goes down.
 #include <algorithm>
@@ -20,7 +20,7 @@ bool RealKeyDown(int vk) {
   const Uint8* state = SDL_GetKeyboardState(&count);
   for (int code = 0; code < count; ++code) {
     // Scripts name the shared Shift, Ctrl and Alt; either side holds them.
-    if (state[code] && MessageKeyFor(VirtualKeyForSdlKey(
+    if (state[code] && MessageKeyFor(TableKeyForSdlKey(
                            SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code)))) == vk) {
       return true;
     }
@@ -33,23 +33,28 @@ bool RealKeyDown(int vk) {
 void SdlApplyScript() {
   SdlScriptState& script = sdl.script;
   if (script.script.rules.empty()) return;
-  const uint64_t frame = FrameCount();
-  if (frame == script.appliedFrame) return;
-  script.appliedFrame = frame;
+  const InputPosition position = CurrentInputPosition();
+  if (position.frame == script.appliedFrame && !script.cursor.activeNamePolls) return;
+  script.appliedFrame = position.frame;
+  ScriptKeys now;
+  if (!ReadScriptAt(script.script, script.cursor, position, now)) return;
   for (int vk : script.script.allKeys) {
-    const bool held = ScriptHoldsKey(script.script, vk, frame);
+    const bool held = std::find(now.held.begin(), now.held.end(), vk) != now.held.end();
+    const bool tapped = std::find(now.tapped.begin(), now.tapped.end(), vk) != now.tapped.end();
     const auto it = std::find(script.held.begin(), script.held.end(), vk);
     const bool wasHeld = it != script.held.end();
-    if (held == wasHeld) continue;
-    if (held) {
+    if (held == wasHeld && !tapped) continue;
+    if (held && !wasHeld) {
       script.held.push_back(vk);
-    } else {
+    } else if (!held && wasHeld) {
       script.held.erase(it);
     }
     // A key the player holds is neither pressed again nor let go by the script.
-    if (!RealKeyDown(vk)) SetKeyState(vk, held);
+    if (RealKeyDown(vk)) continue;
+    if (tapped) SetKeyState(vk, true);
+    SetKeyState(vk, held);
   }
-  if (ScriptClosesWindow(script.script, frame)) RequestWindowClose();
+  if (now.close) RequestWindowClose();
 }
 
 bool SdlScriptHoldsKey(int vk) {
@@ -60,7 +65,7 @@ bool SdlScriptHoldsKey(int vk) {
 bool SdlScriptMentionsJoystick() { return sdl.script.script.mentionsJoystick; }
 
 bool SdlScriptJoystick(int id, JoyInfo& info) {
-  return ScriptJoystick(sdl.script.script, id, FrameCount(), info);
+  return ScriptJoystick(sdl.script.script, id, CurrentInputPosition(), info);
 }
 
 }  // namespace platform

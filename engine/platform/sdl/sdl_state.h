@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ struct SdlPresentState {
 struct SdlScriptState {
   InputScript script;
   uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
-  std::vector<int> held;               // keys the script holds now
+  ScriptCursor cursor;
+  std::vector<int> held;  // keys the script holds now
 };
 
 struct SdlState {
@@ -58,6 +60,9 @@ struct SdlState {
   SdlPresentState present;
   SdlScriptState script;
   SdlJoystickSlot joysticks[2];
+  // Physical keys holding each key-table code down: with remapping (or
+  // Return and keypad Enter) two keys can hold one code.
+  std::map<int, std::vector<SDL_Keycode>> keyHolders;
 };
 extern SdlState sdl;
 
@@ -79,6 +84,11 @@ void SdlRepaintIfNeeded();
 void SdlWatchWindow(bool on);
 
 void SdlPumpEvents();
+
+// F12: saves the frame in the window as a PNG (pictures_folder.h), written
+// on a thread of its own; SdlFinishScreenshots waits for that thread.
+void SdlTakeScreenshot();
+void SdlFinishScreenshots();
 
 // Scripted input: applies the rules of the current frame; key changes go
 // through SetKeyState only where the real keyboard does not hold the key.

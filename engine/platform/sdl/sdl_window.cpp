@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/sdl/graphics_device_probe.h"
 #include "engine/platform/sdl/sdl_state.h"
 #include "engine/platform/trace.h"
 
@@ -85,11 +86,13 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
   }
   // No vsync: the pace is our own fixed 60 Hz, whatever the monitor's rate.
   // A renderer named in SDL_RENDER_DRIVER is used as asked, except
-  // "software", which our own scaling into the window replaces.
+  // "software", which our own scaling into the window replaces. Unasked, no
+  // renderer is made where the display has no graphics device to give.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool chosen = driver && *driver;
-  const bool softwareChosen = chosen && std::strcmp(driver, "software") == 0;
-  if (!softwareChosen) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
+  const bool softwareOnly =
+      chosen ? std::strcmp(driver, "software") == 0 : DisplayLacksGraphicsDevice(sdl.window);
+  if (!softwareOnly) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
   bool ready = false;
   if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
     ready = CreateTexturePath(error);

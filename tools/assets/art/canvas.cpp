@@ -9,15 +9,16 @@ Canvas NewCanvas(int width, int height) {
   Canvas canvas;
   canvas.width = width;
   canvas.height = height;
-  canvas.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  canvas.cr = cairo_create(canvas.surface);
-  cairo_set_antialias(canvas.cr, CAIRO_ANTIALIAS_GOOD);
+  canvas.surface = ImageSurface(CAIRO_FORMAT_ARGB32, width, height);
+  canvas.cr = ContextFor(canvas.surface.get());
+  cairo_set_antialias(canvas.cr.get(), CAIRO_ANTIALIAS_GOOD);
   return canvas;
 }
 
+// The context goes first: it holds a reference to its surface.
 void FreeCanvas(Canvas& canvas) {
-  if (canvas.cr) cairo_destroy(canvas.cr);
-  if (canvas.surface) cairo_surface_destroy(canvas.surface);
+  canvas.cr.reset();
+  canvas.surface.reset();
   canvas = Canvas{};
 }
 
@@ -35,9 +36,9 @@ int Quantise(int value, int bits, int threshold) {
 }  // namespace
 
 zgf::Picture ToPicture(const Canvas& canvas, bool keyed) {
-  cairo_surface_flush(canvas.surface);
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  const int stride = cairo_image_surface_get_stride(canvas.surface);
+  cairo_surface_flush(canvas.surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface.get());
+  const int stride = cairo_image_surface_get_stride(canvas.surface.get());
   zgf::Picture picture{canvas.width, canvas.height,
                        std::vector<uint16_t>(static_cast<size_t>(canvas.width) * canvas.height)};
   for (int y = 0; y < canvas.height; ++y) {
@@ -91,15 +92,14 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb,
 
 void FillVerticalGradient(cairo_t* cr, double x, double y, double w, double h, uint32_t top,
                           uint32_t bottom) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 0xFF) / 255.0, ((top >> 8) & 0xFF) / 255.0,
-                                   (top & 0xFF) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 0xFF) / 255.0,
+  CairoPattern p = LinearPattern(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, ((top >> 16) & 0xFF) / 255.0,
+                                   ((top >> 8) & 0xFF) / 255.0, (top & 0xFF) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, ((bottom >> 16) & 0xFF) / 255.0,
                                    ((bottom >> 8) & 0xFF) / 255.0, (bottom & 0xFF) / 255.0);
-  cairo_set_source(cr, p);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {

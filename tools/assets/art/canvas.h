@@ -7,20 +7,23 @@
 #include <string>
 
 #include "tools/assets/asset_context.h"
+#include "tools/assets/cairo_owned.h"
 #include "tools/zgf/zgf_writer.h"
 
 namespace assets {
 
-// A Cairo ARGB32 image surface and its context. Starts fully transparent
-// (which is pure black, 0, in a keyed picture).
+// A Cairo ARGB32 image surface and its context, owned: both are destroyed
+// with the canvas. Starts fully transparent (which is pure black, 0, in a
+// keyed picture). The context is declared last so that it goes first.
 struct Canvas {
   int width = 0;
   int height = 0;
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
+  CairoSurface surface;
+  CairoContext cr;
 };
 
 Canvas NewCanvas(int width, int height);
+// Releases the canvas before it goes out of scope.
 void FreeCanvas(Canvas& canvas);
 
 // Quantises to RGB565 with a fixed 4 x 4 ordered dither (deterministic, no

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tools/assets/audio/audio_parts.h"
+#include "tools/assets/audio/mastering.h"
 #include "tools/assets/audio/synth.h"
 #include "tools/assets/audio/wave_bytes.h"
 
@@ -120,8 +121,10 @@ std::vector<float> Flight() {
   return canvas.left;
 }
 
+// Each effect mastered as mastering.h says.
 void WriteEffect(const AssetContext& context, const char* gameName, const std::vector<float>& samples) {
-  WriteContentFile(context, RelativeContentPath(gameName), PcmWaveBytes(kEffectRate, 8, 1, ToPcm8(samples)));
+  WriteContentFile(context, RelativeContentPath(gameName),
+                   PcmWaveBytes(kEffectRate, 8, 1, ToPcm8(MasteredEffect(samples, kEffectRate))));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/assets/audio/audio_parts.h"
+#include "tools/assets/audio/mastering.h"
 #include "tools/assets/audio/synth.h"
 #include "tools/assets/audio/wave_bytes.h"
 
@@ -111,7 +112,7 @@ std::vector<uint8_t> RenderTrack(const TrackPlan& plan) {
     AddMelody(canvas, plan, phrases[p] == 'A' ? plan.phraseA : plan.phraseB, 32.0 * static_cast<double>(p));
   }
   AddEcho(canvas, plan.echoBeats * 60.0 / plan.bpm, 0.35f, 0.5f);
-  return PcmWaveBytes(kMusicRate, 16, 2, ToPcm16(NormalisedStereo(canvas, 0.5f)));
+  return PcmWaveBytes(kMusicRate, 16, 2, ToPcm16(NormalisedStereo(canvas, 0.5f * MixTrim())));
 }
 
 // Title: the city's machine looms; A minor, wide and slow-burning.

@@ -1,5 +1,7 @@
 #include "tools/assets/clips/clip_frames.h"
 
+#include "tools/assets/cairo_owned.h"
+
 namespace assets {
 
 double Smooth(double edge0, double edge1, double x) {
@@ -22,12 +24,10 @@ ClipSpec MakeClipSpec(int width, int height, int framesPerSecond, double seconds
 
 void DrawCairoFrame(uint32_t* pixels, int width, int height,
                     const std::function<void(cairo_t*)>& draw) {
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, width * 4);
-  cairo_t* cr = cairo_create(surface);
-  draw(cr);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  CairoSurface surface = ImageSurfaceOver(reinterpret_cast<unsigned char*>(pixels),
+                                          CAIRO_FORMAT_ARGB32, width, height, width * 4);
+  CairoContext cr = ContextFor(surface.get());
+  draw(cr.get());
 }
 
 }  // namespace assets

@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
+#include "game/content/company_name.h"
 #include "tools/assets/art/canvas.h"
+#include "tools/assets/cairo_owned.h"
 #include "tools/assets/clips/clip_frames.h"
 #include "tools/assets/clips/clip_sound.h"
 
@@ -23,13 +26,12 @@ void Background(cairo_t* cr, double t) {
   SetRgb(cr, 0x000000);
   cairo_paint(cr);
   const double glow = Smooth(0.3, 3.0, t);
-  cairo_pattern_t* p = cairo_pattern_create_radial(kCx, kCy + 40, 10, kCx, kCy + 40, 420);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.05, 0.10, 0.22, glow);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, 0.02, 0.03, 0.08, glow);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 1);
-  cairo_set_source(cr, p);
+  CairoPattern p = RadialPattern(kCx, kCy + 40, 10, kCx, kCy + 40, 420);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.05, 0.10, 0.22, glow);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0.6, 0.02, 0.03, 0.08, glow);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 1);
+  cairo_set_source(cr, p.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(p);
 }
 
 // The ring: drawn clockwise from the top over 1.2 .. 3.6 s, leaving a gap at
@@ -52,13 +54,12 @@ void Ring(cairo_t* cr, double t) {
   // The moving head of the stroke is a bright spark.
   if (drawn < 1) {
     const double hx = kCx + kRadius * std::cos(end), hy = kCy + kRadius * std::sin(end);
-    cairo_pattern_t* spark = cairo_pattern_create_radial(hx, hy, 0, hx, hy, 26);
-    cairo_pattern_add_color_stop_rgba(spark, 0, 1, 1, 1, 0.95);
-    cairo_pattern_add_color_stop_rgba(spark, 1, 0.5, 0.8, 1, 0);
-    cairo_set_source(cr, spark);
+    CairoPattern spark = RadialPattern(hx, hy, 0, hx, hy, 26);
+    cairo_pattern_add_color_stop_rgba(spark.get(), 0, 1, 1, 1, 0.95);
+    cairo_pattern_add_color_stop_rgba(spark.get(), 1, 0.5, 0.8, 1, 0);
+    cairo_set_source(cr, spark.get());
     cairo_arc(cr, hx, hy, 26, 0, 2 * kPi);
     cairo_fill(cr);
-    cairo_pattern_destroy(spark);
   }
   // The tail of the Q slides in after the ring closes.
   const double tail = Smooth(3.4, 4.2, t);
@@ -93,8 +94,18 @@ void Ring(cairo_t* cr, double t) {
   }
 }
 
+// "WORKS" as "W O R K S": one space between letters, three between words.
+std::string LetterSpaced(std::string_view words) {
+  std::string spaced;
+  for (char c : words) {
+    if (!spaced.empty()) spaced += ' ';
+    spaced += c == ' ' ? std::string(" ") : std::string(1, c);
+  }
+  return spaced;
+}
+
 void Wordmark(cairo_t* cr, double t) {
-  static const std::string kName = "QUORATH";
+  static const std::string kName(kCompanyMark);
   SelectFont(cr, "DejaVu Sans", 52, true);
   const double spacing = 14;
   double total = 0;
@@ -112,12 +123,11 @@ void Wordmark(cairo_t* cr, double t) {
       cairo_set_source_rgba(cr, 0.3, 0.6, 1.0, 0.25 * appear);
       for (int dx = -2; dx <= 2; dx += 2)
         for (int dy = -2; dy <= 2; dy += 2) DrawText(cr, letter, x + dx, baseline + rise + dy);
-      cairo_pattern_t* fill = cairo_pattern_create_linear(0, baseline - 40, 0, baseline);
-      cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, appear);
-      cairo_pattern_add_color_stop_rgba(fill, 1, 0.62, 0.75, 0.92, appear);
-      cairo_set_source(cr, fill);
+      CairoPattern fill = LinearPattern(0, baseline - 40, 0, baseline);
+      cairo_pattern_add_color_stop_rgba(fill.get(), 0, 1, 1, 1, appear);
+      cairo_pattern_add_color_stop_rgba(fill.get(), 1, 0.62, 0.75, 0.92, appear);
+      cairo_set_source(cr, fill.get());
       DrawText(cr, letter, x, baseline + rise);
-      cairo_pattern_destroy(fill);
     }
     x += w + spacing;
   }
@@ -128,11 +138,11 @@ void Wordmark(cairo_t* cr, double t) {
     cairo_save(cr);
     cairo_rectangle(cr, kCx - total / 2 - 10, baseline - 50, total + 20, 64);
     cairo_clip(cr);
-    cairo_pattern_t* band = cairo_pattern_create_linear(gx - 40, 0, gx + 40, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(band, 0.5, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, band);
+    CairoPattern band = LinearPattern(gx - 40, 0, gx + 40, 0);
+    cairo_pattern_add_color_stop_rgba(band.get(), 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(band.get(), 0.5, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(band.get(), 1, 1, 1, 1, 0);
+    cairo_set_source(cr, band.get());
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     SelectFont(cr, "DejaVu Sans", 52, true);
     double lx = kCx - total / 2;
@@ -140,25 +150,23 @@ void Wordmark(cairo_t* cr, double t) {
       DrawText(cr, std::string(1, c), lx, baseline);
       lx += TextWidth(cr, std::string(1, c)) + spacing;
     }
-    cairo_pattern_destroy(band);
     cairo_restore(cr);
   }
   // A thin rule and the small line under it.
   const double rule = Smooth(5.6, 6.6, t);
   if (rule > 0) {
-    cairo_pattern_t* line = cairo_pattern_create_linear(kCx - 170, 0, kCx + 170, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0, 0.4, 0.7, 1, 0);
-    cairo_pattern_add_color_stop_rgba(line, 0.5, 0.6, 0.85, 1, 0.9 * rule);
-    cairo_pattern_add_color_stop_rgba(line, 1, 0.4, 0.7, 1, 0);
-    cairo_set_source(cr, line);
+    CairoPattern line = LinearPattern(kCx - 170, 0, kCx + 170, 0);
+    cairo_pattern_add_color_stop_rgba(line.get(), 0, 0.4, 0.7, 1, 0);
+    cairo_pattern_add_color_stop_rgba(line.get(), 0.5, 0.6, 0.85, 1, 0.9 * rule);
+    cairo_pattern_add_color_stop_rgba(line.get(), 1, 0.4, 0.7, 1, 0);
+    cairo_set_source(cr, line.get());
     cairo_rectangle(cr, kCx - 170 * rule, 374, 340 * rule, 2);
     cairo_fill(cr);
-    cairo_pattern_destroy(line);
   }
   const double tag = Smooth(7.4, 8.4, t);
   if (tag > 0) {
     SelectFont(cr, "DejaVu Sans", 15, false);
-    const std::string text = "I N T E R A C T I V E   W O R K S";
+    const std::string text = LetterSpaced(kCompanyWorks);
     cairo_set_source_rgba(cr, 0.62, 0.74, 0.9, tag);
     DrawText(cr, text, kCx - TextWidth(cr, text) / 2, 404);
   }

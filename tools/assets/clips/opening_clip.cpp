@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/assets/art/canvas.h"
+#include "tools/assets/cairo_owned.h"
 #include "tools/assets/clips/clip_frames.h"
 #include "tools/assets/clips/clip_sound.h"
 
@@ -24,16 +25,15 @@ double Rand(uint32_t a, uint32_t b) {
 }
 
 void NightSky(cairo_t* cr, double t, double horizonGlow) {
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kHeight);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.02, 0.07);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.07, 0.05, 0.18);
-  cairo_pattern_add_color_stop_rgb(sky, 0.85, 0.30 * horizonGlow, 0.10 * horizonGlow,
+  CairoPattern sky = LinearPattern(0, 0, 0, kHeight);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0, 0.02, 0.02, 0.07);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.55, 0.07, 0.05, 0.18);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.85, 0.30 * horizonGlow, 0.10 * horizonGlow,
                                    0.30 * horizonGlow);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.45 * horizonGlow, 0.16 * horizonGlow,
+  cairo_pattern_add_color_stop_rgb(sky.get(), 1, 0.45 * horizonGlow, 0.16 * horizonGlow,
                                    0.32 * horizonGlow);
-  cairo_set_source(cr, sky);
+  cairo_set_source(cr, sky.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(sky);
   for (uint32_t i = 0; i < 140; ++i) {
     const double x = Rand(i, 1) * kWidth, y = Rand(i, 2) * kHeight * 0.55;
     const double twinkle = 0.5 + 0.5 * std::sin(t * (1.5 + Rand(i, 3) * 3) + i);
@@ -105,12 +105,11 @@ void Skyline(cairo_t* cr, double scroll, int layer, double t) {
 }
 
 void Fog(cairo_t* cr, double from, double alpha) {
-  cairo_pattern_t* fog = cairo_pattern_create_linear(0, from, 0, kHeight);
-  cairo_pattern_add_color_stop_rgba(fog, 0, 0.35, 0.2, 0.45, 0);
-  cairo_pattern_add_color_stop_rgba(fog, 1, 0.35, 0.2, 0.45, alpha);
-  cairo_set_source(cr, fog);
+  CairoPattern fog = LinearPattern(0, from, 0, kHeight);
+  cairo_pattern_add_color_stop_rgba(fog.get(), 0, 0.35, 0.2, 0.45, 0);
+  cairo_pattern_add_color_stop_rgba(fog.get(), 1, 0.35, 0.2, 0.45, alpha);
+  cairo_set_source(cr, fog.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(fog);
 }
 
 void Caption(cairo_t* cr, const std::string& text, double size, double y, double alpha,
@@ -169,24 +168,22 @@ void TowerScene(cairo_t* cr, double t) {
   for (int i = 0; i < 3; ++i) {
     const double a = -kPi / 2 + 0.5 * std::sin(s * 0.7 + i * 2.1);
     const double bx = cx - 60 + i * 60, by = base - 20;
-    cairo_pattern_t* beam =
-        cairo_pattern_create_linear(bx, by, bx + 500 * std::cos(a), by + 500 * std::sin(a));
-    cairo_pattern_add_color_stop_rgba(beam, 0, 0.8, 0.85, 1.0, 0.20);
-    cairo_pattern_add_color_stop_rgba(beam, 1, 0.8, 0.85, 1.0, 0);
-    cairo_set_source(cr, beam);
+    CairoPattern beam = LinearPattern(bx, by, bx + 500 * std::cos(a), by + 500 * std::sin(a));
+    cairo_pattern_add_color_stop_rgba(beam.get(), 0, 0.8, 0.85, 1.0, 0.20);
+    cairo_pattern_add_color_stop_rgba(beam.get(), 1, 0.8, 0.85, 1.0, 0);
+    cairo_set_source(cr, beam.get());
     cairo_move_to(cr, bx, by);
     cairo_line_to(cr, bx + 520 * std::cos(a - 0.05), by + 520 * std::sin(a - 0.05));
     cairo_line_to(cr, bx + 520 * std::cos(a + 0.05), by + 520 * std::sin(a + 0.05));
     cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(beam);
   }
   // The tower: a tapering shaft, lit on its left, with a spire.
-  cairo_pattern_t* body = cairo_pattern_create_linear(cx - 70, 0, cx + 70, 0);
-  cairo_pattern_add_color_stop_rgb(body, 0, 0.20, 0.22, 0.36);
-  cairo_pattern_add_color_stop_rgb(body, 0.45, 0.09, 0.10, 0.20);
-  cairo_pattern_add_color_stop_rgb(body, 1, 0.03, 0.03, 0.08);
-  cairo_set_source(cr, body);
+  CairoPattern body = LinearPattern(cx - 70, 0, cx + 70, 0);
+  cairo_pattern_add_color_stop_rgb(body.get(), 0, 0.20, 0.22, 0.36);
+  cairo_pattern_add_color_stop_rgb(body.get(), 0.45, 0.09, 0.10, 0.20);
+  cairo_pattern_add_color_stop_rgb(body.get(), 1, 0.03, 0.03, 0.08);
+  cairo_set_source(cr, body.get());
   cairo_move_to(cr, cx - 38, top);
   cairo_line_to(cr, cx + 38, top);
   cairo_line_to(cr, cx + 72, base);
@@ -214,10 +211,10 @@ void TowerScene(cairo_t* cr, double t) {
   }
   // The beacon on its spire.
   const double blink = std::fmod(s, 1.2) < 0.25 ? 1.0 : 0.15;
-  cairo_pattern_t* beacon = cairo_pattern_create_radial(cx, top - 46, 0, cx, top - 46, 22);
-  cairo_pattern_add_color_stop_rgba(beacon, 0, 1, 0.2, 0.15, blink);
-  cairo_pattern_add_color_stop_rgba(beacon, 1, 1, 0.1, 0.1, 0);
-  cairo_set_source(cr, beacon);
+  CairoPattern beacon = RadialPattern(cx, top - 46, 0, cx, top - 46, 22);
+  cairo_pattern_add_color_stop_rgba(beacon.get(), 0, 1, 0.2, 0.15, blink);
+  cairo_pattern_add_color_stop_rgba(beacon.get(), 1, 1, 0.1, 0.1, 0);
+  cairo_set_source(cr, beacon.get());
   cairo_arc(cr, cx, top - 46, 22, 0, 2 * kPi);
   cairo_fill(cr);
   Skyline(cr, 1700 + s * 18, 2, t);
@@ -234,12 +231,11 @@ void TowerScene(cairo_t* cr, double t) {
 void MachineScene(cairo_t* cr, double t) {
   const double s = t - 20;
   const double power = Smooth(0.5, 6.0, s);
-  cairo_pattern_t* hall = cairo_pattern_create_radial(320, 190, 20, 320, 190, 420);
-  cairo_pattern_add_color_stop_rgb(hall, 0, 0.05 + 0.10 * power, 0.03, 0.10 + 0.12 * power);
-  cairo_pattern_add_color_stop_rgb(hall, 1, 0.01, 0.01, 0.03);
-  cairo_set_source(cr, hall);
+  CairoPattern hall = RadialPattern(320, 190, 20, 320, 190, 420);
+  cairo_pattern_add_color_stop_rgb(hall.get(), 0, 0.05 + 0.10 * power, 0.03, 0.10 + 0.12 * power);
+  cairo_pattern_add_color_stop_rgb(hall.get(), 1, 0.01, 0.01, 0.03);
+  cairo_set_source(cr, hall.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(hall);
   // The floor: converging lines toward the machine.
   cairo_set_line_width(cr, 1);
   for (int i = -8; i <= 8; ++i) {
@@ -282,12 +278,12 @@ void MachineScene(cairo_t* cr, double t) {
   cairo_set_source_rgb(cr, 0.08, 0.05, 0.07);
   cairo_arc(cr, coreX, coreY, 46, 0, 2 * kPi);
   cairo_fill(cr);
-  cairo_pattern_t* core = cairo_pattern_create_radial(coreX, coreY, 2, coreX, coreY, 120);
-  cairo_pattern_add_color_stop_rgba(core, 0, 1, 0.85, 0.7, kindle * beat);
-  cairo_pattern_add_color_stop_rgba(core, 0.18, 1, 0.15, 0.1, kindle * beat);
-  cairo_pattern_add_color_stop_rgba(core, 0.45, 0.6, 0.0, 0.1, 0.45 * kindle * beat);
-  cairo_pattern_add_color_stop_rgba(core, 1, 0.3, 0, 0.2, 0);
-  cairo_set_source(cr, core);
+  CairoPattern core = RadialPattern(coreX, coreY, 2, coreX, coreY, 120);
+  cairo_pattern_add_color_stop_rgba(core.get(), 0, 1, 0.85, 0.7, kindle * beat);
+  cairo_pattern_add_color_stop_rgba(core.get(), 0.18, 1, 0.15, 0.1, kindle * beat);
+  cairo_pattern_add_color_stop_rgba(core.get(), 0.45, 0.6, 0.0, 0.1, 0.45 * kindle * beat);
+  cairo_pattern_add_color_stop_rgba(core.get(), 1, 0.3, 0, 0.2, 0);
+  cairo_set_source(cr, core.get());
   cairo_arc(cr, coreX, coreY, 120, 0, 2 * kPi);
   cairo_fill(cr);
   cairo_set_line_width(cr, 3);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/assets/art/characters/figure_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::enemy {
 
@@ -59,15 +60,14 @@ Rgb FireColour(double heat) {
 
 void DrawHitSpark(cairo_t* cr) {
   const Pt c{10, 12};
-  cairo_pattern_t* glow = cairo_pattern_create_radial(c.x, c.y, 0, c.x, c.y, 9.5);
-  cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 0.98, 0.85, 0.95);
-  cairo_pattern_add_color_stop_rgba(glow, 0.7, 0.75, 0.9, 1.0, 0.55);
-  cairo_pattern_add_color_stop_rgba(glow, 1.0, 0.6, 0.8, 1.0, 0.0);
-  cairo_set_source(cr, glow);
+  CairoPattern glow = RadialPattern(c.x, c.y, 0, c.x, c.y, 9.5);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0.0, 1, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0.35, 1, 0.98, 0.85, 0.95);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0.7, 0.75, 0.9, 1.0, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 1.0, 0.6, 0.8, 1.0, 0.0);
+  cairo_set_source(cr, glow.get());
   cairo_arc(cr, c.x, c.y, 9.5, 0, 2 * M_PI);
   cairo_fill(cr);
-  cairo_pattern_destroy(glow);
   // Eight rays, the long ones along the shot's line and across it.
   for (int k = 0; k < 8; ++k) {
     const double a = k * M_PI / 4 + 0.12;
@@ -120,22 +120,21 @@ void DrawGameOver(cairo_t* cr, int frame) {
   cairo_move_to(cr, -extents.x_bearing - extents.width / 2,
                 -extents.y_bearing - extents.height / 2);
   cairo_text_path(cr, text.c_str());
-  cairo_pattern_t* fill = cairo_pattern_create_linear(0, -extents.height / 2, 0, extents.height / 2);
-  cairo_pattern_add_color_stop_rgb(fill, 0.0, 1.0, 0.93, 0.62);
-  cairo_pattern_add_color_stop_rgb(fill, 0.45, 0.98, 0.48, 0.12);
-  cairo_pattern_add_color_stop_rgb(fill, 0.55, 0.86, 0.18, 0.06);
-  cairo_pattern_add_color_stop_rgb(fill, 1.0, 0.45, 0.04, 0.04);
-  // Outline under the fill so the letters keep their weight.
+  CairoPattern fill = LinearPattern(0, -extents.height / 2, 0, extents.height / 2);
+  cairo_pattern_add_color_stop_rgb(fill.get(), 0.0, 1.0, 0.93, 0.62);
+  cairo_pattern_add_color_stop_rgb(fill.get(), 0.45, 0.98, 0.48, 0.12);
+  cairo_pattern_add_color_stop_rgb(fill.get(), 0.55, 0.86, 0.18, 0.06);
+  cairo_pattern_add_color_stop_rgb(fill.get(), 1.0, 0.45, 0.04, 0.04);
+  // Outline under the fill.get() so the letters keep their weight.
   SetRgb(cr, 0x1A0404);
   cairo_set_line_width(cr, 4.0);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
-  cairo_set_source(cr, fill);
+  cairo_set_source(cr, fill.get());
   cairo_fill_preserve(cr);
   SetRgb(cr, 0xFFE8B0, 0.6);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
-  cairo_pattern_destroy(fill);
   cairo_restore(cr);
 }
 

@@ -23,7 +23,7 @@ void InBox(cairo_t* cr, const Box& box, bool mirrored, Draw draw) {
 // What both sheets hold in the same way (the game takes these from sheet 1;
 // sheet 2 repeats them).
 void DrawShared(Canvas& canvas) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   InBox(cr, kGrabberHolding, false, [&] { DrawGrabberHolding(cr); });
   for (int frame = 0; frame < 5; ++frame) PaintExplosion(canvas, kExplosion[frame], frame);
   for (int frame = 0; frame < 4; ++frame)
@@ -34,7 +34,7 @@ void DrawShared(Canvas& canvas) {
 // grabber and the intact system; sheet 2 faces left, holds the hit spark
 // where sheet 1 has the crawling grabber, and the wrecked system.
 void DrawSheet(Canvas& canvas, bool second) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   for (int picture = 0; picture < 3; ++picture)
     InBox(cr, kGunman[picture], second, [&] { DrawGunman(cr, picture); });
   for (int frame = 0; frame < 4; ++frame)

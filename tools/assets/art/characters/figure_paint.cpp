@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "tools/assets/cairo_owned.h"
+
 namespace assets::figure {
 
 namespace {
@@ -72,11 +74,11 @@ void LimbPath(cairo_t* cr, const Pt* pts, const double* widths, int count) {
 }
 
 void FillShaded(cairo_t* cr, const Tone& tone, Pt lit, Pt shade, double lineWidth) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(lit.x, lit.y, shade.x, shade.y);
-  AddStop(p, 0.0, tone.light);
-  AddStop(p, 0.45, tone.base);
-  AddStop(p, 1.0, tone.dark);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(lit.x, lit.y, shade.x, shade.y);
+  AddStop(p.get(), 0.0, tone.light);
+  AddStop(p.get(), 0.45, tone.base);
+  AddStop(p.get(), 1.0, tone.dark);
+  cairo_set_source(cr, p.get());
   if (lineWidth > 0) {
     cairo_fill_preserve(cr);
     SetRgb(cr, tone.line);
@@ -86,7 +88,6 @@ void FillShaded(cairo_t* cr, const Tone& tone, Pt lit, Pt shade, double lineWidt
   } else {
     cairo_fill(cr);
   }
-  cairo_pattern_destroy(p);
 }
 
 void ShadedLimb(cairo_t* cr, const Tone& tone, const Pt* pts, const double* widths, int count,
@@ -125,12 +126,12 @@ void BeginCell(cairo_t* cr, int left, int top, int width, int height, bool mirro
 void EndCell(cairo_t* cr) { cairo_restore(cr); }
 
 PixelAccess BeginPixels(Canvas& canvas) {
-  cairo_surface_flush(canvas.surface);
-  return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(canvas.surface)),
-          cairo_image_surface_get_stride(canvas.surface) / 4, canvas.width, canvas.height};
+  cairo_surface_flush(canvas.surface.get());
+  return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(canvas.surface.get())),
+          cairo_image_surface_get_stride(canvas.surface.get()) / 4, canvas.width, canvas.height};
 }
 
-void EndPixels(Canvas& canvas) { cairo_surface_mark_dirty(canvas.surface); }
+void EndPixels(Canvas& canvas) { cairo_surface_mark_dirty(canvas.surface.get()); }
 
 void BlendPixel(PixelAccess& access, int x, int y, double r, double g, double b, double a) {
   if (x < 0 || y < 0 || x >= access.width || y >= access.height || a <= 0) return;

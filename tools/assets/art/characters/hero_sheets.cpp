@@ -14,10 +14,10 @@ void SaveSheet(const AssetContext& context, const char* name,
                const std::function<HeroPose(int)>& pose, const std::function<bool(int)>& mirrored) {
   Canvas canvas = NewCanvas(kSheetWidth, kSheetHeight);
   for (int cell = 0; cell < 16; ++cell) {
-    figure::BeginCell(canvas.cr, (cell % 8) * kCellWidth, (cell / 8) * kCellHeight, kCellWidth,
-                      kCellHeight, mirrored(cell));
-    DrawHero(canvas.cr, pose(cell));
-    figure::EndCell(canvas.cr);
+    figure::BeginCell(canvas.cr.get(), (cell % 8) * kCellWidth, (cell / 8) * kCellHeight,
+                      kCellWidth, kCellHeight, mirrored(cell));
+    DrawHero(canvas.cr.get(), pose(cell));
+    figure::EndCell(canvas.cr.get());
   }
   SaveCanvas(context, name, canvas, true);
   FreeCanvas(canvas);

@@ -4,6 +4,7 @@
 
 #include "tools/assets/art/canvas.h"
 #include "tools/assets/art/characters/figure_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::enemy {
 
@@ -110,13 +111,12 @@ void DrawTower(cairo_t* cr, bool wrecked) {
   SetRgb(cr, wrecked ? 0x140A1E : 0x3A1468);
   cairo_fill(cr);
   if (!wrecked) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(97.5, 256, 2, 97.5, 256, 40);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 0.95, 0.8, 1.0, 1);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.45, 0.15, 0.9, 0.9);
-    cairo_set_source(cr, glow);
+    CairoPattern glow = RadialPattern(97.5, 256, 2, 97.5, 256, 40);
+    cairo_pattern_add_color_stop_rgba(glow.get(), 0, 0.95, 0.8, 1.0, 1);
+    cairo_pattern_add_color_stop_rgba(glow.get(), 1, 0.45, 0.15, 0.9, 0.9);
+    cairo_set_source(cr, glow.get());
     cairo_rectangle(cr, 64, 230, 67, 52);
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
   }
   for (double y = 233; y < 282; y += 6) {
     cairo_new_path(cr);
@@ -141,21 +141,20 @@ void DrawCore(cairo_t* cr, bool wrecked) {
     SetRgb(cr, kPylon.light);
     cairo_fill(cr);
   }
-  cairo_pattern_t* core = cairo_pattern_create_radial(kCoreX - 7, kCoreY - 8, 1, kCoreX, kCoreY, 28);
+  CairoPattern core = RadialPattern(kCoreX - 7, kCoreY - 8, 1, kCoreX, kCoreY, 28);
   if (wrecked) {
-    cairo_pattern_add_color_stop_rgb(core, 0, 0.30, 0.08, 0.05);
-    cairo_pattern_add_color_stop_rgb(core, 0.7, 0.14, 0.04, 0.03);
-    cairo_pattern_add_color_stop_rgb(core, 1, 0.05, 0.02, 0.02);
+    cairo_pattern_add_color_stop_rgb(core.get(), 0, 0.30, 0.08, 0.05);
+    cairo_pattern_add_color_stop_rgb(core.get(), 0.7, 0.14, 0.04, 0.03);
+    cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.05, 0.02, 0.02);
   } else {
-    cairo_pattern_add_color_stop_rgb(core, 0, 1.0, 0.96, 0.88);
-    cairo_pattern_add_color_stop_rgb(core, 0.25, 1.0, 0.45, 0.30);
-    cairo_pattern_add_color_stop_rgb(core, 0.7, 0.85, 0.06, 0.04);
-    cairo_pattern_add_color_stop_rgb(core, 1, 0.35, 0.01, 0.02);
+    cairo_pattern_add_color_stop_rgb(core.get(), 0, 1.0, 0.96, 0.88);
+    cairo_pattern_add_color_stop_rgb(core.get(), 0.25, 1.0, 0.45, 0.30);
+    cairo_pattern_add_color_stop_rgb(core.get(), 0.7, 0.85, 0.06, 0.04);
+    cairo_pattern_add_color_stop_rgb(core.get(), 1, 0.35, 0.01, 0.02);
   }
-  cairo_set_source(cr, core);
+  cairo_set_source(cr, core.get());
   cairo_arc(cr, kCoreX, kCoreY, 28, 0, 2 * M_PI);
   cairo_fill(cr);
-  cairo_pattern_destroy(core);
   if (wrecked) {
     // Burst shell: glowing cracks from the centre and a black hole.
     cairo_new_path(cr);
@@ -232,14 +231,13 @@ void TornHole(cairo_t* cr, Pt centre, double radius, uint32_t seed) {
     if (k == 0) cairo_move_to(cr, p.x, p.y); else cairo_line_to(cr, p.x, p.y);
   }
   cairo_close_path(cr);
-  cairo_pattern_t* fire =
-      cairo_pattern_create_radial(centre.x, centre.y + radius * 0.5, 1, centre.x, centre.y, radius);
-  cairo_pattern_add_color_stop_rgb(fire, 0, 1.0, 0.75, 0.25);
-  cairo_pattern_add_color_stop_rgb(fire, 0.45, 0.75, 0.22, 0.05);
-  cairo_pattern_add_color_stop_rgb(fire, 1, 0.06, 0.02, 0.02);
-  cairo_set_source(cr, fire);
+  CairoPattern fire =
+      RadialPattern(centre.x, centre.y + radius * 0.5, 1, centre.x, centre.y, radius);
+  cairo_pattern_add_color_stop_rgb(fire.get(), 0, 1.0, 0.75, 0.25);
+  cairo_pattern_add_color_stop_rgb(fire.get(), 0.45, 0.75, 0.22, 0.05);
+  cairo_pattern_add_color_stop_rgb(fire.get(), 1, 0.06, 0.02, 0.02);
+  cairo_set_source(cr, fire.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fire);
   SetRgb(cr, 0x0A0606);
   cairo_set_line_width(cr, 2.2);
   cairo_stroke_preserve(cr);
@@ -275,13 +273,12 @@ void DrawDamage(cairo_t* cr) {
   cairo_stroke(cr);
   // Scorch marks.
   for (Pt c : {Pt{70, 100}, Pt{130, 196}, Pt{60, 250}, Pt{110, 70}, Pt{97, 150}}) {
-    cairo_pattern_t* burn = cairo_pattern_create_radial(c.x, c.y, 2, c.x, c.y, 26);
-    cairo_pattern_add_color_stop_rgba(burn, 0, 0.02, 0.01, 0.01, 0.85);
-    cairo_pattern_add_color_stop_rgba(burn, 1, 0.02, 0.01, 0.01, 0.0);
-    cairo_set_source(cr, burn);
+    CairoPattern burn = RadialPattern(c.x, c.y, 2, c.x, c.y, 26);
+    cairo_pattern_add_color_stop_rgba(burn.get(), 0, 0.02, 0.01, 0.01, 0.85);
+    cairo_pattern_add_color_stop_rgba(burn.get(), 1, 0.02, 0.01, 0.01, 0.0);
+    cairo_set_source(cr, burn.get());
     cairo_arc(cr, c.x, c.y, 26, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(burn);
   }
   // Torn panels showing fire inside, with bent metal lips.
   struct Hole {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/platform/png_writer.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -62,9 +63,9 @@ void SaveFrontPicture(const AssetContext& context, const std::string& gameName,
 }
 
 void AddGrain(Canvas& canvas, double amount, uint32_t seed) {
-  cairo_surface_flush(canvas.surface);
-  unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  const int stride = cairo_image_surface_get_stride(canvas.surface);
+  cairo_surface_flush(canvas.surface.get());
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface.get());
+  const int stride = cairo_image_surface_get_stride(canvas.surface.get());
   for (int y = 0; y < canvas.height; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < canvas.width; ++x) {
@@ -77,35 +78,33 @@ void AddGrain(Canvas& canvas, double amount, uint32_t seed) {
                (shift((argb >> 8) & 0xFF) << 8) | shift(argb & 0xFF);
     }
   }
-  cairo_surface_mark_dirty(canvas.surface);
+  cairo_surface_mark_dirty(canvas.surface.get());
 }
 
 void Vignette(Canvas& canvas, double strength) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   const double cx = canvas.width / 2.0, cy = canvas.height / 2.0;
   const double r = std::sqrt(cx * cx + cy * cy);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r * 0.45, cx, cy, r);
-  AddStop(p, 0, 0x000000, 0);
-  AddStop(p, 1, 0x000000, strength);
-  cairo_set_source(cr, p);
+  CairoPattern p = RadialPattern(cx, cy, r * 0.45, cx, cy, r);
+  AddStop(p.get(), 0, 0x000000, 0);
+  AddStop(p.get(), 1, 0x000000, strength);
+  cairo_set_source(cr, p.get());
   cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_pattern_destroy(p);
 }
 
 void MetalPanel(cairo_t* cr, double x, double y, double w, double h, double r, uint32_t top,
                 uint32_t bottom, uint32_t rim) {
   cairo_save(cr);
   RoundedRect(cr, x, y, w, h, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  AddStop(p, 0, top);
-  AddStop(p, 0.48, bottom);
-  AddStop(p, 0.52, top);
-  AddStop(p, 1, bottom);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, y, 0, y + h);
+  AddStop(p.get(), 0, top);
+  AddStop(p.get(), 0.48, bottom);
+  AddStop(p.get(), 0.52, top);
+  AddStop(p.get(), 1, bottom);
+  cairo_set_source(cr, p.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_clip_preserve(cr);
   // Brushing: faint light lines across the plate.
   for (int i = 0; i < h; i += 2) {
@@ -166,19 +165,18 @@ double Letter(cairo_t* cr, const std::string& text, double x, double y, Align al
     cairo_set_line_width(cr, style.outlineWidth * 2);
     cairo_stroke_preserve(cr);
   }
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y - style.size * 0.75, 0, y);
-  AddStop(p, 0, style.fillTop);
+  CairoPattern p = LinearPattern(0, y - style.size * 0.75, 0, y);
+  AddStop(p.get(), 0, style.fillTop);
   if (style.chrome) {
-    AddStop(p, 0.5, 0xffffff);
-    AddStop(p, 0.53, 0x30406a);
-    AddStop(p, 0.75, style.fillBottom);
-    AddStop(p, 1, 0xffffff);
+    AddStop(p.get(), 0.5, 0xffffff);
+    AddStop(p.get(), 0.53, 0x30406a);
+    AddStop(p.get(), 0.75, style.fillBottom);
+    AddStop(p.get(), 1, 0xffffff);
   } else {
-    AddStop(p, 1, style.fillBottom);
+    AddStop(p.get(), 1, style.fillBottom);
   }
-  cairo_set_source(cr, p);
+  cairo_set_source(cr, p.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
   return width;
 }
@@ -197,15 +195,14 @@ void Skyline(cairo_t* cr, double width, const SkylineLayer& layer, bool wrap) {
     for (int copy = wrap ? -1 : 0; copy <= (wrap ? 1 : 0); ++copy) {
       const double bx = std::round(x0 + copy * width);
       const double top = std::round(layer.baseY - h);
-      cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, layer.baseY);
-      AddStop(p, 0, layer.bodyTop);
-      AddStop(p, 1, layer.bodyBottom);
-      cairo_set_source(cr, p);
+      CairoPattern p = LinearPattern(0, top, 0, layer.baseY);
+      AddStop(p.get(), 0, layer.bodyTop);
+      AddStop(p.get(), 1, layer.bodyBottom);
+      cairo_set_source(cr, p.get());
       cairo_rectangle(cr, bx, top, std::round(w) - 2, layer.baseY - top);
       // Some roofs carry a stepped crown or a mast.
       if (roof > 0.7) cairo_rectangle(cr, bx + w * 0.25, top - 8, w * 0.5 - 2, 8);
       cairo_fill(cr);
-      cairo_pattern_destroy(p);
       if (roof > 0.85) {
         SetRgb(cr, layer.bodyTop);
         cairo_rectangle(cr, bx + w * 0.5 - 1, top - 26, 2, 18);
@@ -255,18 +252,17 @@ void MaintermTower(cairo_t* cr, double cx, double groundY, double h, double alph
     const double bottom = groundY - h * tiers[i][0];
     const double top = i < 3 ? groundY - h * tiers[i + 1][0] : groundY - h * 0.93;
     const double half = h * tiers[i][1];
-    cairo_pattern_t* p = cairo_pattern_create_linear(cx - half, 0, cx + half, 0);
-    AddStop(p, 0, 0x26304c, alpha);
-    AddStop(p, 0.45, 0x11172a, alpha);
-    AddStop(p, 1, 0x070a14, alpha);
-    cairo_set_source(cr, p);
+    CairoPattern p = LinearPattern(cx - half, 0, cx + half, 0);
+    AddStop(p.get(), 0, 0x26304c, alpha);
+    AddStop(p.get(), 0.45, 0x11172a, alpha);
+    AddStop(p.get(), 1, 0x070a14, alpha);
+    cairo_set_source(cr, p.get());
     cairo_move_to(cr, cx - half, bottom);
     cairo_line_to(cr, cx - half * 0.92, top);
     cairo_line_to(cr, cx + half * 0.92, top);
     cairo_line_to(cr, cx + half, bottom);
     cairo_close_path(cr);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     // Bands of light at every set-back and lit window columns.
     SetRgb(cr, kCyan, 0.55 * alpha);
     cairo_rectangle(cr, cx - half * 0.92, top, half * 1.84, 1.5);
@@ -289,39 +285,35 @@ void MaintermTower(cairo_t* cr, double cx, double groundY, double h, double alph
   cairo_fill(cr);
   cairo_rectangle(cr, cx - 1, groundY - h * 1.12, 2, h * 0.13);
   cairo_fill(cr);
-  cairo_pattern_t* beacon =
-      cairo_pattern_create_radial(cx, groundY - h * 1.12, 0, cx, groundY - h * 1.12, 9);
-  AddStop(beacon, 0, 0xff5050, alpha);
-  AddStop(beacon, 1, 0xff0000, 0);
-  cairo_set_source(cr, beacon);
+  CairoPattern beacon = RadialPattern(cx, groundY - h * 1.12, 0, cx, groundY - h * 1.12, 9);
+  AddStop(beacon.get(), 0, 0xff5050, alpha);
+  AddStop(beacon.get(), 1, 0xff0000, 0);
+  cairo_set_source(cr, beacon.get());
   cairo_arc(cr, cx, groundY - h * 1.12, 9, 0, 2 * M_PI);
   cairo_fill(cr);
-  cairo_pattern_destroy(beacon);
 }
 
 void MenuBackdrop(Canvas& canvas, uint32_t seed) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   const double w = canvas.width, h = canvas.height;
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-  AddStop(sky, 0, kNightTop);
-  AddStop(sky, 0.55, kNightLow);
-  AddStop(sky, 0.8, 0x3a2450);
-  AddStop(sky, 1, 0x120c1c);
-  cairo_set_source(cr, sky);
+  CairoPattern sky = LinearPattern(0, 0, 0, h);
+  AddStop(sky.get(), 0, kNightTop);
+  AddStop(sky.get(), 0.55, kNightLow);
+  AddStop(sky.get(), 0.8, 0x3a2450);
+  AddStop(sky.get(), 1, 0x120c1c);
+  cairo_set_source(cr, sky.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(sky);
   Stars(cr, 0, 0, w, h * 0.5, 140, seed);
   Skyline(cr, w, {seed + 1, h * 0.86, 60, 170, 18, 46, 0x1e2038, 0x151628, 0.25, 0.35}, false);
   MaintermTower(cr, w * 0.8, h * 0.9, h * 0.66, 1.0);
   Skyline(cr, w, {seed + 2, h * 0.97, 30, 110, 26, 60, 0x0d0f1c, 0x07080f, 0.35, 0.7}, false);
   // Haze of city light along the ground.
-  cairo_pattern_t* haze = cairo_pattern_create_linear(0, h * 0.6, 0, h);
-  AddStop(haze, 0, 0xff7040, 0);
-  AddStop(haze, 0.8, 0xff7040, 0.10);
-  AddStop(haze, 1, 0x000000, 0.6);
-  cairo_set_source(cr, haze);
+  CairoPattern haze = LinearPattern(0, h * 0.6, 0, h);
+  AddStop(haze.get(), 0, 0xff7040, 0);
+  AddStop(haze.get(), 0.8, 0xff7040, 0.10);
+  AddStop(haze.get(), 1, 0x000000, 0.6);
+  cairo_set_source(cr, haze.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(haze);
   Vignette(canvas, 0.65);
 }
 

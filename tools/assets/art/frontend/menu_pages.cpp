@@ -23,7 +23,7 @@ constexpr MenuItem kItems[3] = {
 
 void DrawPage(const AssetContext& context, int lit) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   MenuBackdrop(canvas, 300);
   SmallLogo(cr, 320, 118, 64);
   GlassPanel(cr, 170, 196, 300, 220);

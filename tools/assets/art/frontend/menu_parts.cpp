@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/assets/cairo_owned.h"
+
 namespace assets::frontend {
 
 void SmallLogo(cairo_t* cr, double centreX, double baseline, double size) {
@@ -32,23 +34,21 @@ void SmallLogo(cairo_t* cr, double centreX, double baseline, double size) {
 void GlassPanel(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   RoundedRect(cr, x, y, w, h, 10);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.06, 0.09, 0.16, 0.82);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.02, 0.03, 0.07, 0.88);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, y, 0, y + h);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.06, 0.09, 0.16, 0.82);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.02, 0.03, 0.07, 0.88);
+  cairo_set_source(cr, p.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   SetRgb(cr, kCyanDeep, 0.8);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   // A sheen across the upper part of the glass.
   RoundedRect(cr, x + 3, y + 3, w - 6, h * 0.3, 8);
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y, 0, y + h * 0.3);
-  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.08);
-  cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, sheen);
+  CairoPattern sheen = LinearPattern(0, y, 0, y + h * 0.3);
+  cairo_pattern_add_color_stop_rgba(sheen.get(), 0, 1, 1, 1, 0.08);
+  cairo_pattern_add_color_stop_rgba(sheen.get(), 1, 1, 1, 1, 0);
+  cairo_set_source(cr, sheen.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(sheen);
   // Corner brackets, the panel's engineered look.
   SetRgb(cr, kCyan, 0.9);
   cairo_set_line_width(cr, 2);
@@ -86,12 +86,11 @@ void Pointers(cairo_t* cr, double x, double y, double w, double h) {
     cairo_line_to(cr, back, cy - 9);
     cairo_line_to(cr, back, cy + 9);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - 9, 0, cy + 9);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.85, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.6, 0.85);
-    cairo_set_source(cr, p);
+    CairoPattern p = LinearPattern(0, cy - 9, 0, cy + 9);
+    cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.85, 1, 1);
+    cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.1, 0.6, 0.85);
+    cairo_set_source(cr, p.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetRgb(cr, kInk);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -131,14 +130,13 @@ Lettering NoteStyle(uint32_t colour, double size) {
 
 void KeyHints(cairo_t* cr, const char* text, double baseline) {
   cairo_save(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(40, 0, 600, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.3, 0.85, 1, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 0.3, 0.85, 1, 0.6);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.3, 0.85, 1, 0);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(40, 0, 600, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.3, 0.85, 1, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0.5, 0.3, 0.85, 1, 0.6);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.3, 0.85, 1, 0);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 40, baseline - 17, 560, 1);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   Lettering hint = NoteStyle(0x8fc8e0, 11);
   Letter(cr, text, 320, baseline, Align::Centre, hint);
   cairo_restore(cr);

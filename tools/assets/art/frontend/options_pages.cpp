@@ -8,6 +8,7 @@
 #include "tools/assets/art/frontend/frontend_art.h"
 #include "tools/assets/art/frontend/frontend_paint.h"
 #include "tools/assets/art/frontend/menu_parts.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -36,12 +37,11 @@ void Track(cairo_t* cr, int knobTop, const char* low, const char* high) {
   const double cy = knobTop + kKnobSize / 2.0;
   const double x0 = kTrackLeft + kKnobSize / 2.0 - 8, x1 = kTrackRight + kKnobSize / 2.0 + 8;
   RoundedRect(cr, x0, cy - 5, x1 - x0, 10, 5);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - 5, 0, cy + 5);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.0, 0.01, 0.03);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.16, 0.26);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, cy - 5, 0, cy + 5);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.0, 0.01, 0.03);
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.10, 0.16, 0.26);
+  cairo_set_source(cr, p.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   SetRgb(cr, 0x5a6e90, 0.8);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
@@ -64,7 +64,7 @@ void Track(cairo_t* cr, int knobTop, const char* low, const char* high) {
 
 void DrawPage(const AssetContext& context, int lit) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   MenuBackdrop(canvas, 500);
   Lettering title = CaptionStyle(true, 38);
   title.face = "DejaVu Serif";
@@ -81,14 +81,13 @@ void DrawPage(const AssetContext& context, int lit) {
     const bool on = i == lit;
     if (on) {
       // The lit row: a band of cyan light across the panel.
-      cairo_pattern_t* band = cairo_pattern_create_linear(20, 0, 620, 0);
-      cairo_pattern_add_color_stop_rgba(band, 0, 0.32, 0.88, 1, 0.38);
-      cairo_pattern_add_color_stop_rgba(band, 0.45, 0.32, 0.88, 1, 0.16);
-      cairo_pattern_add_color_stop_rgba(band, 1, 0.32, 0.88, 1, 0.04);
-      cairo_set_source(cr, band);
+      CairoPattern band = LinearPattern(20, 0, 620, 0);
+      cairo_pattern_add_color_stop_rgba(band.get(), 0, 0.32, 0.88, 1, 0.38);
+      cairo_pattern_add_color_stop_rgba(band.get(), 0.45, 0.32, 0.88, 1, 0.16);
+      cairo_pattern_add_color_stop_rgba(band.get(), 1, 0.32, 0.88, 1, 0.04);
+      cairo_set_source(cr, band.get());
       cairo_rectangle(cr, 22, row.top - 2, 596, row.height + 4);
       cairo_fill(cr);
-      cairo_pattern_destroy(band);
       SetRgb(cr, kCyan, 0.9);
       cairo_rectangle(cr, 22, row.top - 2, 3, row.height + 4);
       cairo_fill(cr);
@@ -135,20 +134,19 @@ void SwitchState(cairo_t* cr, double y, bool on) {
     const bool lit = (half == 0) == on;
     const double x = half == 0 ? 8 : 152;
     RoundedRect(cr, x, y + 7, 140, 35, 6);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y + 7, 0, y + 42);
+    CairoPattern p = LinearPattern(0, y + 7, 0, y + 42);
     if (lit && on) {
-      cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 1.0, 0.8);
-      cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.45, 0.35);
+      cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.45, 1.0, 0.8);
+      cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.05, 0.45, 0.35);
     } else if (lit) {
-      cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.62, 0.30);
-      cairo_pattern_add_color_stop_rgb(p, 1, 0.50, 0.16, 0.05);
+      cairo_pattern_add_color_stop_rgb(p.get(), 0, 1.0, 0.62, 0.30);
+      cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.50, 0.16, 0.05);
     } else {
-      cairo_pattern_add_color_stop_rgb(p, 0, 0.04, 0.05, 0.08);
-      cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.12, 0.17);
+      cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.04, 0.05, 0.08);
+      cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.10, 0.12, 0.17);
     }
-    cairo_set_source(cr, p);
+    cairo_set_source(cr, p.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     SetRgb(cr, lit ? 0xffffff : 0x000000, lit ? 0.5 : 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -168,8 +166,8 @@ void SwitchState(cairo_t* cr, double y, bool on) {
 
 void DrawSwitch(const AssetContext& context) {
   Canvas canvas = NewCanvas(300, 150);
-  SwitchState(canvas.cr, 0, false);  // rows 0..48: off
-  SwitchState(canvas.cr, 49, true);  // rows 49..148: on, drawn in its top 50 rows
+  SwitchState(canvas.cr.get(), 0, false);  // rows 0..48: off
+  SwitchState(canvas.cr.get(), 49, true);  // rows 49..148: on, drawn in its top 50 rows
   AddGrain(canvas, 0.04, 601);
   SaveFrontPicture(context, ".\\stn001\\submenu6.stg", canvas, true);
   FreeCanvas(canvas);
@@ -177,27 +175,25 @@ void DrawSwitch(const AssetContext& context) {
 
 void DrawKnob(const AssetContext& context) {
   Canvas canvas = NewCanvas(kKnobSize, kKnobSize);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   const double c = kKnobSize / 2.0;
   // Outer glow ring, the metal body, a turned face and the cyan index.
   cairo_arc(cr, c, c, 23, 0, 2 * M_PI);
   SetRgb(cr, kCyan, 0.85);
   cairo_fill(cr);
   cairo_arc(cr, c, c, 21, 0, 2 * M_PI);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, 4, 0, 46);
-  cairo_pattern_add_color_stop_rgb(body, 0, 0.92, 0.95, 1.0);
-  cairo_pattern_add_color_stop_rgb(body, 0.5, 0.45, 0.52, 0.64);
-  cairo_pattern_add_color_stop_rgb(body, 1, 0.12, 0.15, 0.22);
-  cairo_set_source(cr, body);
+  CairoPattern body = LinearPattern(0, 4, 0, 46);
+  cairo_pattern_add_color_stop_rgb(body.get(), 0, 0.92, 0.95, 1.0);
+  cairo_pattern_add_color_stop_rgb(body.get(), 0.5, 0.45, 0.52, 0.64);
+  cairo_pattern_add_color_stop_rgb(body.get(), 1, 0.12, 0.15, 0.22);
+  cairo_set_source(cr, body.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(body);
   cairo_arc(cr, c, c, 14, 0, 2 * M_PI);
-  cairo_pattern_t* face = cairo_pattern_create_radial(c - 4, c - 5, 1, c, c, 15);
-  cairo_pattern_add_color_stop_rgb(face, 0, 0.85, 0.9, 0.98);
-  cairo_pattern_add_color_stop_rgb(face, 1, 0.25, 0.3, 0.4);
-  cairo_set_source(cr, face);
+  CairoPattern face = RadialPattern(c - 4, c - 5, 1, c, c, 15);
+  cairo_pattern_add_color_stop_rgb(face.get(), 0, 0.85, 0.9, 0.98);
+  cairo_pattern_add_color_stop_rgb(face.get(), 1, 0.25, 0.3, 0.4);
+  cairo_set_source(cr, face.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(face);
   for (int ring = 4; ring < 14; ring += 3) {
     cairo_arc(cr, c, c, ring, 0, 2 * M_PI);
     SetRgb(cr, 0xffffff, 0.12);

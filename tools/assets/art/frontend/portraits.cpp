@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/assets/art/frontend/frontend_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -20,26 +21,25 @@ struct Look {
 };
 
 void Gradient(cairo_t* cr, double x0, double y0, double x1, double y1, uint32_t a, uint32_t b) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
+  CairoPattern p = LinearPattern(x0, y0, x1, y1);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
                                    (a & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
                                    (b & 255) / 255.0);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  cairo_set_source(cr, p.get());
 }
 
 void Backdrop(cairo_t* cr, const Look& look) {
   RoundedRect(cr, 1, 1, kW - 2, kH - 2, 6);
-  cairo_pattern_t* p = cairo_pattern_create_radial(40, 30, 5, 48, 50, 75);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((look.backTop >> 16) & 255) / 255.0,
-                                   ((look.backTop >> 8) & 255) / 255.0, (look.backTop & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((look.backBottom >> 16) & 255) / 255.0,
+  CairoPattern p = RadialPattern(40, 30, 5, 48, 50, 75);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, ((look.backTop >> 16) & 255) / 255.0,
+                                   ((look.backTop >> 8) & 255) / 255.0,
+                                   (look.backTop & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, ((look.backBottom >> 16) & 255) / 255.0,
                                    ((look.backBottom >> 8) & 255) / 255.0,
                                    (look.backBottom & 255) / 255.0);
-  cairo_set_source(cr, p);
+  cairo_set_source(cr, p.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Fine scan lines: the picture of a comm screen.
   for (int y = 3; y < kH - 3; y += 3) {
     SetRgb(cr, 0x000000, 0.12);

@@ -5,6 +5,7 @@
 
 #include "tools/assets/art/frontend/frontend_art.h"
 #include "tools/assets/art/frontend/frontend_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -18,13 +19,12 @@ void Clouds(cairo_t* cr, double y0, double y1, uint32_t rgb, double alpha, uint3
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1, 0.22);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, w);
-    cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0);
-    cairo_set_source(cr, p);
+    CairoPattern p = RadialPattern(0, 0, 0, 0, 0, w);
+    cairo_pattern_add_color_stop_rgba(p.get(), 0, r, g, b, alpha);
+    cairo_pattern_add_color_stop_rgba(p.get(), 1, r, g, b, 0);
+    cairo_set_source(cr, p.get());
     cairo_arc(cr, 0, 0, w, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     cairo_restore(cr);
   }
 }
@@ -33,27 +33,25 @@ void Clouds(cairo_t* cr, double y0, double y1, uint32_t rgb, double alpha, uint3
 
 void DrawProloguePicture(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 480);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.01, 0.01, 0.04);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.10, 0.08, 0.24);
-  cairo_pattern_add_color_stop_rgb(sky, 0.85, 0.34, 0.16, 0.30);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.40, 0.20, 0.22);
-  cairo_set_source(cr, sky);
+  cairo_t* cr = canvas.cr.get();
+  CairoPattern sky = LinearPattern(0, 0, 0, 480);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0, 0.01, 0.01, 0.04);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.55, 0.10, 0.08, 0.24);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.85, 0.34, 0.16, 0.30);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 1, 0.40, 0.20, 0.22);
+  cairo_set_source(cr, sky.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(sky);
   Stars(cr, 0, 0, 640, 200, 120, 91);
   Skyline(cr, 640, {92, 420, 30, 90, 14, 30, 0x1c1a30, 0x221a2c, 0.3, 0.45}, false);
   MaintermTower(cr, 320, 470, 420, 1.0);
   Clouds(cr, 330, 430, 0xa06a80, 0.35, 93);
   Skyline(cr, 640, {94, 480, 20, 70, 24, 52, 0x0e0d18, 0x08070c, 0.35, 0.7}, false);
   // The city's glow low on the horizon.
-  cairo_pattern_t* glow = cairo_pattern_create_linear(0, 380, 0, 480);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.45, 0.25, 0);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.45, 0.25, 0.16);
-  cairo_set_source(cr, glow);
+  CairoPattern glow = LinearPattern(0, 380, 0, 480);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1, 0.45, 0.25, 0);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1, 0.45, 0.25, 0.16);
+  cairo_set_source(cr, glow.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(glow);
   Clouds(cr, 30, 170, 0x6a6aa0, 0.22, 95);
   // The reading area: a feathered veil of night over the text lines.
   for (int i = 0; i < 12; ++i) {

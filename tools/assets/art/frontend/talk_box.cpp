@@ -8,6 +8,7 @@
 #include "tools/assets/art/frontend/frontend_art.h"
 #include "tools/assets/art/frontend/frontend_paint.h"
 #include "tools/assets/art/frontend/portraits.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -20,14 +21,13 @@ void Frame(cairo_t* cr) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   RoundedRect(cr, 0, 0, kFrameW, kFrameH, 8);
   cairo_rectangle(cr, 5, 5, kFrameW - 10, kFrameH - 10);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, kFrameH);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.62, 0.72, 0.88);
-  cairo_pattern_add_color_stop_rgb(p, 0.08, 0.22, 0.30, 0.46);
-  cairo_pattern_add_color_stop_rgb(p, 0.92, 0.12, 0.16, 0.26);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.06, 0.10);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, 0, 0, kFrameH);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, 0.62, 0.72, 0.88);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0.08, 0.22, 0.30, 0.46);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0.92, 0.12, 0.16, 0.26);
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, 0.05, 0.06, 0.10);
+  cairo_set_source(cr, p.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
   RoundedRect(cr, 0.5, 0.5, kFrameW - 1, kFrameH - 1, 8);
   SetRgb(cr, 0x04060c);
@@ -48,14 +48,13 @@ void Frame(cairo_t* cr) {
     cairo_fill(cr);
   }
   // The divider between the speaker and the lines (text starts at x 140).
-  cairo_pattern_t* d = cairo_pattern_create_linear(0, 14, 0, 106);
-  cairo_pattern_add_color_stop_rgba(d, 0, 0.3, 0.85, 1, 0);
-  cairo_pattern_add_color_stop_rgba(d, 0.5, 0.3, 0.85, 1, 0.9);
-  cairo_pattern_add_color_stop_rgba(d, 1, 0.3, 0.85, 1, 0);
-  cairo_set_source(cr, d);
+  CairoPattern d = LinearPattern(0, 14, 0, 106);
+  cairo_pattern_add_color_stop_rgba(d.get(), 0, 0.3, 0.85, 1, 0);
+  cairo_pattern_add_color_stop_rgba(d.get(), 0.5, 0.3, 0.85, 1, 0.9);
+  cairo_pattern_add_color_stop_rgba(d.get(), 1, 0.3, 0.85, 1, 0);
+  cairo_set_source(cr, d.get());
   cairo_rectangle(cr, 126, 14, 2, 92);
   cairo_fill(cr);
-  cairo_pattern_destroy(d);
   // The name plate under the portrait: the name stands at (40, 90)-(80, 106).
   MetalPanel(cr, 30, 87, 60, 22, 4, 0x18283c, 0x0a1220, kCyanDeep);
 }
@@ -64,7 +63,7 @@ void Frame(cairo_t* cr) {
 
 void DrawTalkBox(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   Frame(cr);
   HeroPortrait(cr, 1, 381);
   CompanionPortrait(cr, 101, 381);

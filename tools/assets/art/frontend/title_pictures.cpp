@@ -5,6 +5,7 @@
 
 #include "tools/assets/art/frontend/frontend_art.h"
 #include "tools/assets/art/frontend/frontend_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::frontend {
 namespace {
@@ -29,43 +30,39 @@ void LightTrails(cairo_t* cr, double y) {
 
 void DrawBand(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 400);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.02, 0.03, 0.10);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.11, 0.09, 0.25);
-  cairo_pattern_add_color_stop_rgb(sky, 0.82, 0.42, 0.17, 0.36);
-  cairo_pattern_add_color_stop_rgb(sky, 1, 0.80, 0.42, 0.30);
-  cairo_set_source(cr, sky);
+  cairo_t* cr = canvas.cr.get();
+  CairoPattern sky = LinearPattern(0, 0, 0, 400);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0, 0.02, 0.03, 0.10);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.55, 0.11, 0.09, 0.25);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 0.82, 0.42, 0.17, 0.36);
+  cairo_pattern_add_color_stop_rgb(sky.get(), 1, 0.80, 0.42, 0.30);
+  cairo_set_source(cr, sky.get());
   cairo_paint(cr);
-  cairo_pattern_destroy(sky);
   for (double offset : {-kWidth, 0.0, kWidth}) {
     Stars(cr, offset, 5, kWidth, 230, 110, 41);
     // A pale moon with a soft halo, low over the towers.
-    cairo_pattern_t* halo = cairo_pattern_create_radial(offset + 470, 250, 20, offset + 470, 250, 90);
-    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.9, 0.8, 0.25);
-    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.8, 0.7, 0);
-    cairo_set_source(cr, halo);
+    CairoPattern halo = RadialPattern(offset + 470, 250, 20, offset + 470, 250, 90);
+    cairo_pattern_add_color_stop_rgba(halo.get(), 0, 1, 0.9, 0.8, 0.25);
+    cairo_pattern_add_color_stop_rgba(halo.get(), 1, 1, 0.8, 0.7, 0);
+    cairo_set_source(cr, halo.get());
     cairo_paint(cr);
-    cairo_pattern_destroy(halo);
-    cairo_pattern_t* moon = cairo_pattern_create_radial(offset + 462, 242, 4, offset + 470, 250, 22);
-    cairo_pattern_add_color_stop_rgb(moon, 0, 1, 0.97, 0.9);
-    cairo_pattern_add_color_stop_rgb(moon, 1, 0.93, 0.78, 0.66);
-    cairo_set_source(cr, moon);
+    CairoPattern moon = RadialPattern(offset + 462, 242, 4, offset + 470, 250, 22);
+    cairo_pattern_add_color_stop_rgb(moon.get(), 0, 1, 0.97, 0.9);
+    cairo_pattern_add_color_stop_rgb(moon.get(), 1, 0.93, 0.78, 0.66);
+    cairo_set_source(cr, moon.get());
     cairo_arc(cr, offset + 470, 250, 21, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(moon);
   }
   Skyline(cr, kWidth, {11, 400, 40, 120, 20, 44, 0x3a2c56, 0x4a3058, 0.18, 0.35}, true);
   for (double offset : {-kWidth, 0.0, kWidth}) MaintermTower(cr, offset + 250, 440, 330, 1.0);
   Skyline(cr, kWidth, {12, 440, 50, 160, 24, 56, 0x1a1a34, 0x100f22, 0.30, 0.6}, true);
   // A glow of city light rising behind the near towers.
-  cairo_pattern_t* glow = cairo_pattern_create_linear(0, 330, 0, 440);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.5, 0.3, 0);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.5, 0.3, 0.18);
-  cairo_set_source(cr, glow);
+  CairoPattern glow = LinearPattern(0, 330, 0, 440);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1, 0.5, 0.3, 0);
+  cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1, 0.5, 0.3, 0.18);
+  cairo_set_source(cr, glow.get());
   cairo_rectangle(cr, 0, 330, kWidth, 110);
   cairo_fill(cr);
-  cairo_pattern_destroy(glow);
   Skyline(cr, kWidth, {13, 466, 20, 70, 30, 70, 0x0a0a16, 0x06060c, 0.35, 0.8}, true);
   LightTrails(cr, 462);
   // The wet ground below the highway mirrors the lights in streaks.
@@ -77,7 +74,7 @@ void DrawBand(const AssetContext& context) {
 
 void DrawLogoAndPrompt(const AssetContext& context) {
   Canvas canvas = NewCanvas(550, 250);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   // The logo, (0, 0)-(550, 150).
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, 550, 150);
@@ -97,13 +94,12 @@ void DrawLogoAndPrompt(const AssetContext& context) {
   while (LetteringWidth(cr, "TARVOLA", logo) > 510) logo.size -= 2;
   Letter(cr, "TARVOLA", 275, 104, Align::Centre, logo);
   // The rule under the name and the part number at its right end.
-  cairo_pattern_t* rule = cairo_pattern_create_linear(30, 0, 400, 0);
-  cairo_pattern_add_color_stop_rgba(rule, 0, 0.3, 0.85, 1, 0);
-  cairo_pattern_add_color_stop_rgba(rule, 1, 0.3, 0.85, 1, 1);
-  cairo_set_source(cr, rule);
+  CairoPattern rule = LinearPattern(30, 0, 400, 0);
+  cairo_pattern_add_color_stop_rgba(rule.get(), 0, 0.3, 0.85, 1, 0);
+  cairo_pattern_add_color_stop_rgba(rule.get(), 1, 0.3, 0.85, 1, 1);
+  cairo_set_source(cr, rule.get());
   cairo_rectangle(cr, 30, 125, 370, 2);
   cairo_fill(cr);
-  cairo_pattern_destroy(rule);
   Lettering part;
   part.face = "DejaVu Serif";
   part.size = 26;

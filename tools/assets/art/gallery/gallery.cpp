@@ -13,6 +13,7 @@
 #include "game/content/picture_files.h"
 #include "tools/assets/art/canvas.h"
 #include "tools/assets/art/gallery/gallery_rects.h"
+#include "tools/assets/cairo_owned.h"
 #include "tools/assets/generators.h"
 #include "tools/zgf/zgf_writer.h"
 
@@ -182,8 +183,10 @@ void GenerateGallery(const AssetContext& context) {
   int width = 0;
   const int height = LayOut(tiles, width);
   width = std::max(width, 640);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  cairo_t* cr = cairo_create(surface);
+  CairoSurface ownedSurface = ImageSurface(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* surface = ownedSurface.get();
+  CairoContext ownedContext = ContextFor(surface);
+  cairo_t* cr = ownedContext.get();
   SetRgb(cr, 0x1c1e24);
   cairo_paint(cr);
   cairo_surface_flush(surface);
@@ -201,11 +204,11 @@ void GenerateGallery(const AssetContext& context) {
   std::snprintf(title, sizeof title, "Tarvola: %zu pictures, %d not generated", tiles.size(),
                 missing);
   DrawText(cr, title, kMargin, 32);
-  cairo_destroy(cr);
+  ownedContext.reset();
   cairo_surface_flush(surface);
   const std::string path = context.outDir + "/gallery.png";
-  if (!WriteRgbPng(path, surface)) std::fprintf(stderr, "tarvola-assets: cannot write %s\n", path.c_str());
-  cairo_surface_destroy(surface);
+  if (!WriteRgbPng(path, surface))
+    std::fprintf(stderr, "tarvola-assets: cannot write %s\n", path.c_str());
 }
 
 }  // namespace assets

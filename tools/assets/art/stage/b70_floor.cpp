@@ -8,6 +8,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -104,17 +105,16 @@ void DrawStencil(cairo_t* cr, const char* text, double x, double y, double size)
 void DrawBase(Canvas& canvas) {
   PaintPixels(canvas, 0, kCeiling, 640, kFloorTop, WallColour);
   PaintPixels(canvas, 0, kFloorTop, 640, 480, GratingColour);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   DrawCeiling(cr);
   DrawPipesAndColumns(cr);
   // The grating's front edge, dark so the energy display stays readable.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 440, 0, 480);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.55);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, 440, 0, 480);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0.55);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 0, 440, 640, 40);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void DrawHeavyDoor(cairo_t* cr, double x, double w, const char* label) {
@@ -144,7 +144,7 @@ void DrawB70Floor(const AssetContext& context) {
   for (Canvas& c : pieces) DrawBase(c);
   // Left end: the elevator the hero came down in; right end: the passage door.
   {
-    cairo_t* cr = pieces[0].cr;
+    cairo_t* cr = pieces[0].cr.get();
     FillRect(cr, 270, 140, 110, 218, 0x1c221e);
     FillHorizontalGradient(cr, 280, 150, 45, 208, 0x8a968c, 0x5a665c);
     FillHorizontalGradient(cr, 325, 150, 45, 208, 0x6a766c, 0x4a564c);
@@ -156,14 +156,14 @@ void DrawB70Floor(const AssetContext& context) {
     DrawStencil(cr, "LEVEL B70 - RESTRICTED", 20, 276, 11);
   }
   {
-    cairo_t* cr = pieces[2].cr;
+    cairo_t* cr = pieces[2].cr.get();
     DrawHeavyDoor(cr, 560, 70, "POWER");
     DrawStencil(cr, "MACROFRAME", 316, 250, 22);
     DrawStencil(cr, "POWER PASSAGE  \xe2\x86\x92", 330, 272, 13);
   }
   // The middle piece: a control cabinet and a warning board between the columns.
   {
-    cairo_t* cr = pieces[1].cr;
+    cairo_t* cr = pieces[1].cr.get();
     FillHorizontalGradient(cr, 286, 250, 70, 108, 0x5a6a5c, 0x2e3a32);
     Line(cr, 286, 250.5, 356, 250.5, 1, 0x9aaa9c);
     FillRect(cr, 296, 262, 50, 26, 0x0a100c);
@@ -185,7 +185,7 @@ void DrawB70Floor(const AssetContext& context) {
   }
   // The foreground: an overhead pipe, a riser with flanges, a chain and valve gear.
   Canvas front = NewCanvas(640, 480);
-  cairo_t* cr = front.cr;
+  cairo_t* cr = front.cr.get();
   Wrapped(cr, 640, [&] {
     HorizontalPipe(cr, -20, 660, 0, 30, 0x3e4c40);
     VerticalPipe(cr, 256, 0, 480, 40, 0x4a5a4c);

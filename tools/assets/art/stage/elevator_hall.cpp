@@ -7,6 +7,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -94,21 +95,20 @@ void DrawSill(cairo_t* cr) {
   FillVerticalGradient(cr, 0, kSillTop + 6, 640, kFloorTop - kSillTop - 6, 0x26344e, 0x141c2e);
   // A cyan light strip where the sill meets the floor.
   FillRect(cr, 0, kFloorTop - 5, 640, 2, 0x9ae8ff);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kFloorTop - 5, 0, kFloorTop + 10);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 0.9, 1.0, 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.9, 1.0, 0.0);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, kFloorTop - 5, 0, kFloorTop + 10);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.5, 0.9, 1.0, 0.5);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.5, 0.9, 1.0, 0.0);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 0, kFloorTop - 5, 640, 15);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 // Reflections on the glass: a dithered screen of pale pixels in slanted
 // bands, which reads as a faint sheen over the city through a keyed copy.
 void DrawGlassSheen(Canvas& canvas) {
-  cairo_surface_flush(canvas.surface);
-  unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  const int stride = cairo_image_surface_get_stride(canvas.surface);
+  cairo_surface_flush(canvas.surface.get());
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface.get());
+  const int stride = cairo_image_surface_get_stride(canvas.surface.get());
   for (int y = kCeilingBottom; y < kSillTop; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = 0; x < 640; ++x) {
@@ -119,11 +119,11 @@ void DrawGlassSheen(Canvas& canvas) {
       if (broad || thin) row[x] = 0xFF000000u | 0x7e96ba;
     }
   }
-  cairo_surface_mark_dirty(canvas.surface);
+  cairo_surface_mark_dirty(canvas.surface.get());
 }
 
 void DrawHallBase(Canvas& canvas) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, 640, kCeilingBottom, CeilingColour);
   PaintPixels(canvas, 0, kFloorTop, 640, 480, FloorColour);
   DrawCeiling(cr);
@@ -134,7 +134,7 @@ void DrawHallBase(Canvas& canvas) {
 
 // A solid wall of brushed steel panels from x0 to x1 between the ceiling and the floor.
 void DrawPanelWall(Canvas& canvas, int x0, int x1) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, x0, kCeilingBottom, x1, kFloorTop, [&](int x, int y) {
     const double brushed = SmoothNoise(x * 8.0, y, 10, 41) * 0.5 + Noise01(x, y, 42) * 0.5;
     return Shade(Mix(0x2e3e5c, 0x3c5274, y / 480.0), 0.9 + brushed * 0.18);
@@ -148,7 +148,7 @@ void DrawPanelWall(Canvas& canvas, int x0, int x1) {
 }
 
 void DrawStairwellWall(Canvas& canvas) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   DrawPanelWall(canvas, 0, 262);
   // The wall ends in a square column where the glass begins.
   FillHorizontalGradient(cr, 236, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x5a74a0,
@@ -187,7 +187,7 @@ void DrawStairwellWall(Canvas& canvas) {
 }
 
 void DrawElevatorWall(Canvas& canvas) {
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   DrawPanelWall(canvas, 418, 640);
   FillHorizontalGradient(cr, 412, kCeilingBottom, 30, kFloorTop - kCeilingBottom, 0x1e2a44,
                          0x5a74a0);
@@ -212,13 +212,12 @@ void DrawElevatorWall(Canvas& canvas) {
   Line(cr, 458, 288, 474, 288, 1, 0x9ab2d6);
   Glow(cr, 466, 305, 8, 0xffc060, 0.9);
   // The lit frame reflected in the floor.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kFloorTop, 0, kFloorTop + 50);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.6, 0.7, 0.85, 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.6, 0.7, 0.85, 0.0);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, kFloorTop, 0, kFloorTop + 50);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.6, 0.7, 0.85, 0.35);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.6, 0.7, 0.85, 0.0);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, dx - 9, kFloorTop, dw + 18, 50);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 // The middle piece's furniture: a bench facing the view and a camera on a mullion.
@@ -258,7 +257,7 @@ void DrawElevatorHall(const AssetContext& context) {
   DrawHallBase(left);
   DrawStairwellWall(left);
   DrawHallBase(middle);
-  DrawBench(middle.cr);
+  DrawBench(middle.cr.get());
   DrawHallBase(right);
   DrawElevatorWall(right);
   const zgf::Picture l = Finish(context, left, ".\\stn101\\mdb701.stg");

@@ -7,6 +7,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -30,7 +31,7 @@ void WrappedRows(cairo_t* cr, Draw draw) {
 }
 
 void DrawShaftTile(Canvas& tile) {
-  cairo_t* cr = tile.cr;
+  cairo_t* cr = tile.cr.get();
   // Concrete back wall, lit in a pool around the middle and dark at the sides.
   PaintPixels(tile, 0, 0, kShaftWidth, kShaftPeriod, [](int x, int y) {
     const double side = std::abs(x - 313) / 260.0;
@@ -78,9 +79,9 @@ zgf::Picture DrawShaft(const AssetContext& context) {
   // continuation below into its lead-in above, so that the picture's bottom
   // edge also runs on into its top edge.
   Canvas shaft = NewCanvas(kShaftWidth, kShaftHeight);
-  cairo_surface_flush(tile.surface);
-  const auto* tileData = cairo_image_surface_get_data(tile.surface);
-  const int tileStride = cairo_image_surface_get_stride(tile.surface);
+  cairo_surface_flush(tile.surface.get());
+  const auto* tileData = cairo_image_surface_get_data(tile.surface.get());
+  const int tileStride = cairo_image_surface_get_stride(tile.surface.get());
   auto tileRow = [&](int t) {
     t = ((t % kShaftPeriod) + kShaftPeriod) % kShaftPeriod;
     return reinterpret_cast<const uint32_t*>(tileData + static_cast<size_t>(t) * tileStride);
@@ -104,7 +105,7 @@ zgf::Picture DrawCabin(const AssetContext& context) {
   constexpr int kWidth = 600, kHeight = 470;
   constexpr double bl = 84, bt = 34, br = 540, bb = 436;  // the back wall
   Canvas canvas = NewCanvas(kWidth, kHeight);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, kWidth, kHeight, [](int x, int y) {
     const double brushed = SmoothNoise(x * 6.0, y, 8, 61) * 0.6 + Noise01(x, y, 62) * 0.4;
     return Shade(Mix(0x6a7284, 0x3a4050, y / 470.0), 0.9 + brushed * 0.15);
@@ -186,14 +187,13 @@ zgf::Picture DrawCabin(const AssetContext& context) {
   const double fl = kWindowLeft - 14, ft = kWindowTop - 14, fr = kWindowRight + 14,
                fb = kWindowBottom + 14;
   FillRect(cr, fl - 3, ft - 3, fr - fl + 6, fb - ft + 6, 0x0c0e14);
-  cairo_pattern_t* chrome = cairo_pattern_create_linear(0, ft, 0, fb);
-  cairo_pattern_add_color_stop_rgb(chrome, 0, 0.85, 0.88, 0.95);
-  cairo_pattern_add_color_stop_rgb(chrome, 0.5, 0.42, 0.45, 0.52);
-  cairo_pattern_add_color_stop_rgb(chrome, 1, 0.7, 0.73, 0.8);
-  cairo_set_source(cr, chrome);
+  CairoPattern chrome = LinearPattern(0, ft, 0, fb);
+  cairo_pattern_add_color_stop_rgb(chrome.get(), 0, 0.85, 0.88, 0.95);
+  cairo_pattern_add_color_stop_rgb(chrome.get(), 0.5, 0.42, 0.45, 0.52);
+  cairo_pattern_add_color_stop_rgb(chrome.get(), 1, 0.7, 0.73, 0.8);
+  cairo_set_source(cr, chrome.get());
   cairo_rectangle(cr, fl, ft, fr - fl, fb - ft);
   cairo_fill(cr);
-  cairo_pattern_destroy(chrome);
   for (double x = fl + 7; x < fr; x += 48) {
     Glow(cr, x, ft + 7, 3, 0x20242c, 1);
     Glow(cr, x, fb - 7, 3, 0x20242c, 1);

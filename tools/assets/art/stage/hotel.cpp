@@ -7,6 +7,7 @@
 #include "tools/assets/art/stage/room_box.h"
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -59,13 +60,12 @@ void DrawPlant(cairo_t* cr, double x, double y, double size, uint32_t seed) {
   cairo_line_to(cr, x + size * 0.38, y);
   cairo_line_to(cr, x - size * 0.38, y);
   cairo_close_path(cr);
-  cairo_pattern_t* pot = cairo_pattern_create_linear(x - size * 0.5, 0, x + size * 0.5, 0);
-  cairo_pattern_add_color_stop_rgb(pot, 0, 0.35, 0.18, 0.1);
-  cairo_pattern_add_color_stop_rgb(pot, 0.35, 0.7, 0.42, 0.25);
-  cairo_pattern_add_color_stop_rgb(pot, 1, 0.25, 0.12, 0.07);
-  cairo_set_source(cr, pot);
+  CairoPattern pot = LinearPattern(x - size * 0.5, 0, x + size * 0.5, 0);
+  cairo_pattern_add_color_stop_rgb(pot.get(), 0, 0.35, 0.18, 0.1);
+  cairo_pattern_add_color_stop_rgb(pot.get(), 0.35, 0.7, 0.42, 0.25);
+  cairo_pattern_add_color_stop_rgb(pot.get(), 1, 0.25, 0.12, 0.07);
+  cairo_set_source(cr, pot.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(pot);
   FillRect(cr, x - size * 0.52, y - size * 0.74, size * 1.04, size * 0.08, 0xd8b050);
   for (int i = 0; i < 22; ++i) {
     const uint32_t h = Hash32(seed * 131 + i);
@@ -112,25 +112,24 @@ void Cushion(cairo_t* cr, double x, double y, double w, double h, uint32_t rgb) 
   SetRgb(cr, 0x000000, 0.25);
   RoundedRect(cr, x + 2, y + 4, w, h, 6);
   cairo_fill(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+  CairoPattern p = LinearPattern(0, y, 0, y + h);
   auto stop = [&](double at, double f) {
     const uint32_t s = Shade(rgb, f);
-    cairo_pattern_add_color_stop_rgb(p, at, ((s >> 16) & 0xFF) / 255.0, ((s >> 8) & 0xFF) / 255.0,
-                                     (s & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p.get(), at, ((s >> 16) & 0xFF) / 255.0,
+                                     ((s >> 8) & 0xFF) / 255.0, (s & 0xFF) / 255.0);
   };
   stop(0, 1.35);
   stop(0.25, 1.0);
   stop(1, 0.55);
-  cairo_set_source(cr, p);
+  cairo_set_source(cr, p.get());
   RoundedRect(cr, x, y, w, h, 6);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void DrawLobby(const AssetContext& context) {
   const RoomBox room{320, 230, 50, 96, 590, 352};
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, 640, 480, [&](int x, int y) -> uint32_t {
     const RoomPoint p = LocateInRoom(room, x, y);
     switch (p.surface) {
@@ -216,7 +215,7 @@ void DrawLobby(const AssetContext& context) {
 void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
   const RoomBox room{320, 196, 70, 70, 570, 296};
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, 640, 480, [&](int x, int y) -> uint32_t {
     const RoomPoint p = LocateInRoom(room, x, y);
     switch (p.surface) {
@@ -299,12 +298,11 @@ void DrawLounge(const AssetContext& context, zgf::Picture& wallet) {
   cairo_line_to(cr, 44, 296);
   cairo_line_to(cr, 14, 330);
   cairo_close_path(cr);
-  cairo_pattern_t* arch = cairo_pattern_create_linear(14, 0, 44, 0);
-  cairo_pattern_add_color_stop_rgb(arch, 0, 1.0, 0.85, 0.55);
-  cairo_pattern_add_color_stop_rgb(arch, 1, 0.75, 0.5, 0.3);
-  cairo_set_source(cr, arch);
+  CairoPattern arch = LinearPattern(14, 0, 44, 0);
+  cairo_pattern_add_color_stop_rgb(arch.get(), 0, 1.0, 0.85, 0.55);
+  cairo_pattern_add_color_stop_rgb(arch.get(), 1, 0.75, 0.5, 0.3);
+  cairo_set_source(cr, arch.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(arch);
   Line(cr, 44, 132, 44, 296, 3, 0xd0a040);
   Line(cr, 14, 150, 44, 132, 3, 0xd0a040);
   // The wallet's shadow on the marble, where pocket1 is drawn (420, 348).
@@ -329,11 +327,11 @@ zgf::Picture DrawWalletPiece(const AssetContext& context) {
     return y == 1 ? 0x4a3022 : 0x3a2418;
   });
   // Corners left transparent.
-  cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
-  for (int x : {0, 1, 18, 19}) cairo_rectangle(canvas.cr, x, 0, 1, 1);
-  cairo_rectangle(canvas.cr, 0, 3, 1, 1);
-  cairo_rectangle(canvas.cr, 19, 3, 1, 1);
-  cairo_fill(canvas.cr);
+  cairo_set_operator(canvas.cr.get(), CAIRO_OPERATOR_CLEAR);
+  for (int x : {0, 1, 18, 19}) cairo_rectangle(canvas.cr.get(), x, 0, 1, 1);
+  cairo_rectangle(canvas.cr.get(), 0, 3, 1, 1);
+  cairo_rectangle(canvas.cr.get(), 19, 3, 1, 1);
+  cairo_fill(canvas.cr.get());
   zgf::Picture piece = SaveStagePicture(context, ".\\stn101\\pocket1.stg", canvas, true);
   FreeCanvas(canvas);
   return piece;
@@ -343,7 +341,7 @@ zgf::Picture DrawWalletPiece(const AssetContext& context) {
 // upper left, dark towards the bottom where the found line is written.
 void DrawFind(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, 640, 480, [](int x, int y) {
     const double scale = 1 + y / 480.0;  // the floor seen from above, nearer at the bottom
     const double u = (x - 320) / scale * 2 + 320, v = y / scale * 3;
@@ -365,14 +363,13 @@ void DrawFind(const AssetContext& context) {
   FillRect(cr, -104, -86, 134, 28, 0xb8c8a0);
   FillRect(cr, 10, -84, 96, 30, 0x3a6ab0);  // a card
   FillRect(cr, 10, -62, 96, 4, 0xd8b050);
-  cairo_pattern_t* leather = cairo_pattern_create_linear(-140, -80, 120, 90);
-  cairo_pattern_add_color_stop_rgb(leather, 0, 0.32, 0.22, 0.16);
-  cairo_pattern_add_color_stop_rgb(leather, 0.45, 0.14, 0.09, 0.07);
-  cairo_pattern_add_color_stop_rgb(leather, 1, 0.06, 0.04, 0.03);
-  cairo_set_source(cr, leather);
+  CairoPattern leather = LinearPattern(-140, -80, 120, 90);
+  cairo_pattern_add_color_stop_rgb(leather.get(), 0, 0.32, 0.22, 0.16);
+  cairo_pattern_add_color_stop_rgb(leather.get(), 0.45, 0.14, 0.09, 0.07);
+  cairo_pattern_add_color_stop_rgb(leather.get(), 1, 0.06, 0.04, 0.03);
+  cairo_set_source(cr, leather.get());
   RoundedRect(cr, -140, -80, 272, 168, 16);
   cairo_fill(cr);
-  cairo_pattern_destroy(leather);
   SetRgb(cr, 0xa08050, 0.7);
   cairo_set_line_width(cr, 1.5);
   const double dash[] = {5, 4};
@@ -388,13 +385,12 @@ void DrawFind(const AssetContext& context) {
   Grain(canvas, 0, 0, 640, 480, 0.05, 133);
   Vignette(canvas, 0, 0, 640, 480, 0.6);
   // Darker towards the bottom for the white line of text at y 400.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 360, 0, 440);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.03, 0.02, 0.7);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, 360, 0, 440);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.05, 0.03, 0.02, 0.7);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 0, 360, 640, 120);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   SaveStagePicture(context, ".\\stn101\\pocket2.stg", canvas, false);
   FreeCanvas(canvas);
 }

@@ -7,6 +7,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -65,7 +66,7 @@ void Spark(cairo_t* cr, double x, double y, uint32_t seed) {
 void DrawBase(Canvas& canvas) {
   PaintPixels(canvas, 0, 0, 640, kFloorTop, TunnelColour);
   PaintPixels(canvas, 0, kFloorTop, 640, 480, WalkwayColour);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   Wrapped(cr, 640, [&] {
     // Glowing conduits: glass tubes with amber light, two per 640.
     for (int x : {200, 520}) {
@@ -93,13 +94,12 @@ void DrawBase(Canvas& canvas) {
   // The walkway's edge rail and the dark front edge for the energy display.
   FillVerticalGradient(cr, 0, kFloorTop - 10, 640, 10, 0x4a3a2e, 0x1a1410);
   FillRect(cr, 0, kFloorTop - 2, 640, 2, 0xff8a30);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 442, 0, 480);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.6);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, 442, 0, 480);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0.6);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 0, 442, 640, 38);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void DrawDoorFromB70(cairo_t* cr) {
@@ -135,17 +135,16 @@ void DrawHallGate(cairo_t* cr) {
   SelectFont(cr, "DejaVu Sans", 12, true);
   SetRgb(cr, 0xd0c0ff);
   DrawText(cr, "MACROFRAME  I", 520, 75);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kFloorTop, 0, 460);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.5, 0.8, 1.0, 0.45);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.5, 0.8, 1.0, 0.0);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, kFloorTop, 0, 460);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0.5, 0.8, 1.0, 0.45);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0.5, 0.8, 1.0, 0.0);
+  cairo_set_source(cr, p.get());
   cairo_move_to(cr, 492, kFloorTop);
   cairo_line_to(cr, 640, kFloorTop);
   cairo_line_to(cr, 640, 460);
   cairo_line_to(cr, 456, 460);
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 }  // namespace
@@ -153,8 +152,8 @@ void DrawHallGate(cairo_t* cr) {
 void DrawPowerPassage(const AssetContext& context) {
   Canvas pieces[3] = {NewCanvas(640, 480), NewCanvas(640, 480), NewCanvas(640, 480)};
   for (Canvas& c : pieces) DrawBase(c);
-  DrawDoorFromB70(pieces[0].cr);
-  DrawHallGate(pieces[2].cr);
+  DrawDoorFromB70(pieces[0].cr.get());
+  DrawHallGate(pieces[2].cr.get());
   zgf::Picture out[3];
   const char* names[3] = {".\\stn101\\mdbb01.stg", ".\\stn101\\mdbb02.stg",
                           ".\\stn101\\mdbb03.stg"};
@@ -166,7 +165,7 @@ void DrawPowerPassage(const AssetContext& context) {
   // Foreground pipes: a big main across the top with a hazard band, a bend
   // dropping to the floor, and a loose cable loop.
   Canvas front = NewCanvas(640, 480);
-  cairo_t* cr = front.cr;
+  cairo_t* cr = front.cr.get();
   Wrapped(cr, 640, [&] {
     HorizontalPipe(cr, -20, 660, 0, 36, 0x4a3c32);
     VerticalPipe(cr, 330, 20, 480, 46, 0x4e4036);

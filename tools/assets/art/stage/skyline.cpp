@@ -6,6 +6,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -101,7 +102,7 @@ void DrawTowers(cairo_t* cr, const Skyline& line) {
 
 zgf::Picture DrawSkyline(const AssetContext& context) {
   Canvas canvas = NewCanvas(kWidth, kHeight);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, kWidth, kHeight, SkyColour);
   Glow(cr, 430, kHorizon - 6, 40, 0xfff0b0, 0.9);
   Glow(cr, 430 - kWidth, kHorizon - 6, 40, 0xfff0b0, 0.9);
@@ -111,14 +112,13 @@ zgf::Picture DrawSkyline(const AssetContext& context) {
   DrawTowers(cr, {7, 13, 196, 246, 0x2c2646, 0.20, 6});
   DrawTowers(cr, {9, 10, 246, 300, 0x1a1830, 0.30, 7});
   // Haze where the towers meet the sunset, and the glow of the streets far below.
-  cairo_pattern_t* haze = cairo_pattern_create_linear(0, 230, 0, kHeight);
-  cairo_pattern_add_color_stop_rgba(haze, 0, 0.95, 0.6, 0.45, 0.0);
-  cairo_pattern_add_color_stop_rgba(haze, 0.5, 0.9, 0.5, 0.45, 0.25);
-  cairo_pattern_add_color_stop_rgba(haze, 1, 1.0, 0.7, 0.4, 0.45);
-  cairo_set_source(cr, haze);
+  CairoPattern haze = LinearPattern(0, 230, 0, kHeight);
+  cairo_pattern_add_color_stop_rgba(haze.get(), 0, 0.95, 0.6, 0.45, 0.0);
+  cairo_pattern_add_color_stop_rgba(haze.get(), 0.5, 0.9, 0.5, 0.45, 0.25);
+  cairo_pattern_add_color_stop_rgba(haze.get(), 1, 1.0, 0.7, 0.4, 0.45);
+  cairo_set_source(cr, haze.get());
   cairo_rectangle(cr, 0, 230, kWidth, kHeight - 230);
   cairo_fill(cr);
-  cairo_pattern_destroy(haze);
   // A flying car's light trail across the towers.
   Wrapped(cr, kWidth, [&] {
     Line(cr, 60, 205, 250, 196, 1.2, 0xffe0a0, 0.7);

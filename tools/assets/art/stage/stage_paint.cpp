@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/png_writer.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -15,15 +16,15 @@ namespace {
 double Fade(double t) { return t * t * (3 - 2 * t); }
 
 uint32_t* PixelRow(Canvas& canvas, int y) {
-  unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) *
-                                                cairo_image_surface_get_stride(canvas.surface));
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface.get());
+  return reinterpret_cast<uint32_t*>(
+      data + static_cast<size_t>(y) * cairo_image_surface_get_stride(canvas.surface.get()));
 }
 
 // Applies f(x, y) as a colour factor to every pixel in the box.
 template <class Factor>
 void ScalePixels(Canvas& canvas, int x0, int y0, int x1, int y1, Factor factor) {
-  cairo_surface_flush(canvas.surface);
+  cairo_surface_flush(canvas.surface.get());
   x0 = std::max(0, x0), y0 = std::max(0, y0);
   x1 = std::min(canvas.width, x1), y1 = std::min(canvas.height, y1);
   for (int y = y0; y < y1; ++y) {
@@ -39,7 +40,7 @@ void ScalePixels(Canvas& canvas, int x0, int y0, int x1, int y1, Factor factor) 
       row[x] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     }
   }
-  cairo_surface_mark_dirty(canvas.surface);
+  cairo_surface_mark_dirty(canvas.surface.get());
 }
 
 }  // namespace
@@ -76,16 +77,15 @@ void Vignette(Canvas& canvas, int x0, int y0, int x1, int y1, double strength) {
 }
 
 void Glow(cairo_t* cr, double x, double y, double radius, uint32_t rgb, double alpha) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, radius);
+  CairoPattern p = RadialPattern(x, y, 0, x, y, radius);
   const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0,
                b = (rgb & 0xFF) / 255.0;
-  cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, r, g, b, alpha * 0.35);
-  cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0);
-  cairo_set_source(cr, p);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, r, g, b, alpha);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0.4, r, g, b, alpha * 0.35);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, r, g, b, 0);
+  cairo_set_source(cr, p.get());
   cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width, uint32_t rgb,
@@ -99,15 +99,14 @@ void Line(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 
 void FillHorizontalGradient(cairo_t* cr, double x, double y, double w, double h, uint32_t left,
                             uint32_t right) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, ((left >> 16) & 0xFF) / 255.0,
+  CairoPattern p = LinearPattern(x, 0, x + w, 0);
+  cairo_pattern_add_color_stop_rgb(p.get(), 0, ((left >> 16) & 0xFF) / 255.0,
                                    ((left >> 8) & 0xFF) / 255.0, (left & 0xFF) / 255.0);
-  cairo_pattern_add_color_stop_rgb(p, 1, ((right >> 16) & 0xFF) / 255.0,
+  cairo_pattern_add_color_stop_rgb(p.get(), 1, ((right >> 16) & 0xFF) / 255.0,
                                    ((right >> 8) & 0xFF) / 255.0, (right & 0xFF) / 255.0);
-  cairo_set_source(cr, p);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, x, y, w, h);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 namespace {
@@ -128,21 +127,19 @@ void CylinderStops(cairo_pattern_t* p, uint32_t rgb) {
 }  // namespace
 
 void VerticalPipe(cairo_t* cr, double x, double y0, double y1, double width, uint32_t rgb) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + width, 0);
-  CylinderStops(p, rgb);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(x, 0, x + width, 0);
+  CylinderStops(p.get(), rgb);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, x, y0, width, y1 - y0);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 void HorizontalPipe(cairo_t* cr, double x0, double x1, double y, double width, uint32_t rgb) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + width);
-  CylinderStops(p, rgb);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, y, 0, y + width);
+  CylinderStops(p.get(), rgb);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, x0, y, x1 - x0, width);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
 }
 
 uint32_t Shade(uint32_t rgb, double f) {
@@ -193,7 +190,7 @@ bool PreviewsWanted() { return PngFolder() != nullptr; }
 const zgf::Picture& HeroMarker() {
   static const zgf::Picture marker = [] {
     Canvas canvas = NewCanvas(80, 140);
-    cairo_t* cr = canvas.cr;
+    cairo_t* cr = canvas.cr.get();
     SetRgb(cr, 0x2a3550);
     cairo_arc(cr, 40, 16, 10, 0, 2 * M_PI);
     cairo_fill(cr);

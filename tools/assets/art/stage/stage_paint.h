@@ -35,15 +35,15 @@ void HorizontalPipe(cairo_t* cr, double x0, double x1, double y, double width, u
 // stone and other surfaces computed per pixel.
 template <class Colour>
 void PaintPixels(Canvas& canvas, int x0, int y0, int x1, int y1, Colour colour) {
-  cairo_surface_flush(canvas.surface);
-  unsigned char* data = cairo_image_surface_get_data(canvas.surface);
-  const int stride = cairo_image_surface_get_stride(canvas.surface);
+  cairo_surface_flush(canvas.surface.get());
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface.get());
+  const int stride = cairo_image_surface_get_stride(canvas.surface.get());
   for (int y = y0 < 0 ? 0 : y0; y < y1 && y < canvas.height; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
     for (int x = x0 < 0 ? 0 : x0; x < x1 && x < canvas.width; ++x)
       row[x] = 0xFF000000u | (static_cast<uint32_t>(colour(x, y)) & 0xFFFFFFu);
   }
-  cairo_surface_mark_dirty(canvas.surface);
+  cairo_surface_mark_dirty(canvas.surface.get());
 }
 
 // Scales a colour's channels (0xRRGGBB) by f, clamped.

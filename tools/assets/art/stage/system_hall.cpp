@@ -7,6 +7,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -115,7 +116,7 @@ void DrawFloorLines(cairo_t* cr) {
 
 void DrawSystemHall(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   PaintPixels(canvas, 0, 0, 640, 480, HallColour);
   DrawSideMachines(cr);
   DrawAlcove(cr);
@@ -126,12 +127,11 @@ void DrawSystemHall(const AssetContext& context) {
   cairo_line_to(cr, 478, 434);
   cairo_line_to(cr, 176, 434);
   cairo_close_path(cr);
-  cairo_pattern_t* dais = cairo_pattern_create_linear(0, 404, 0, 434);
-  cairo_pattern_add_color_stop_rgb(dais, 0, 0.25, 0.2, 0.45);
-  cairo_pattern_add_color_stop_rgb(dais, 1, 0.08, 0.06, 0.16);
-  cairo_set_source(cr, dais);
+  CairoPattern dais = LinearPattern(0, 404, 0, 434);
+  cairo_pattern_add_color_stop_rgb(dais.get(), 0, 0.25, 0.2, 0.45);
+  cairo_pattern_add_color_stop_rgb(dais.get(), 1, 0.08, 0.06, 0.16);
+  cairo_set_source(cr, dais.get());
   cairo_fill(cr);
-  cairo_pattern_destroy(dais);
   Line(cr, 200, 404, 454, 404, 2, 0x80f0ff, 0.9);
   Line(cr, 176, 434, 478, 434, 2, 0x50c8ff, 0.7);
   Glow(cr, 327, 420, 150, 0xff3a6a, 0.15);
@@ -141,12 +141,11 @@ void DrawSystemHall(const AssetContext& context) {
     cairo_line_to(cr, x + 70 * (x < 320 ? 1 : -1) + 40, 440);
     cairo_line_to(cr, x + 70 * (x < 320 ? 1 : -1) - 40, 440);
     cairo_close_path(cr);
-    cairo_pattern_t* beam = cairo_pattern_create_linear(0, 20, 0, 440);
-    cairo_pattern_add_color_stop_rgba(beam, 0, 0.6, 0.85, 1.0, 0.18);
-    cairo_pattern_add_color_stop_rgba(beam, 1, 0.6, 0.85, 1.0, 0.0);
-    cairo_set_source(cr, beam);
+    CairoPattern beam = LinearPattern(0, 20, 0, 440);
+    cairo_pattern_add_color_stop_rgba(beam.get(), 0, 0.6, 0.85, 1.0, 0.18);
+    cairo_pattern_add_color_stop_rgba(beam.get(), 1, 0.6, 0.85, 1.0, 0.0);
+    cairo_set_source(cr, beam.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(beam);
   }
   // Ceiling lights in a ring over the hall.
   for (int i = 0; i < 9; ++i) {
@@ -155,13 +154,12 @@ void DrawSystemHall(const AssetContext& context) {
     FillRect(cr, x - 10, 14, 20, 4, 0xe0f0ff);
   }
   // Darken the bottom for the two energy bars.
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 440, 0, 480);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.6);
-  cairo_set_source(cr, p);
+  CairoPattern p = LinearPattern(0, 440, 0, 480);
+  cairo_pattern_add_color_stop_rgba(p.get(), 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(p.get(), 1, 0, 0, 0, 0.6);
+  cairo_set_source(cr, p.get());
   cairo_rectangle(cr, 0, 440, 640, 40);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   Grain(canvas, 0, 0, 640, 480, 0.05, 93);
   const zgf::Picture hall = SaveStagePicture(context, ".\\stn101\\mdbb05.stg", canvas, false);
   FreeCanvas(canvas);

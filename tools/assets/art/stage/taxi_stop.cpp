@@ -8,6 +8,7 @@
 
 #include "tools/assets/art/stage/stage_art.h"
 #include "tools/assets/art/stage/stage_paint.h"
+#include "tools/assets/cairo_owned.h"
 
 namespace assets::stage {
 
@@ -84,31 +85,29 @@ void DrawRoad(Canvas& canvas) {
     const double puddle = std::clamp((SmoothNoise(x, y * 3, 40, 142) - 0.55) * 5, 0.0, 1.0);
     return Mix(c, 0x2a2a44, puddle * 0.6);
   });
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   for (const Neon& sign : kSigns) {
     SelectFont(cr, "DejaVu Sans", sign.size, true);
     const double w = TextWidth(cr, sign.text);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, kFarKerb, 0, kNearKerb);
+    CairoPattern p = LinearPattern(0, kFarKerb, 0, kNearKerb);
     const double r = ((sign.colour >> 16) & 0xFF) / 255.0, g = ((sign.colour >> 8) & 0xFF) / 255.0,
                  b = (sign.colour & 0xFF) / 255.0;
-    cairo_pattern_add_color_stop_rgba(p, 0, r, g, b, 0.45);
-    cairo_pattern_add_color_stop_rgba(p, 1, r, g, b, 0.0);
-    cairo_set_source(cr, p);
+    cairo_pattern_add_color_stop_rgba(p.get(), 0, r, g, b, 0.45);
+    cairo_pattern_add_color_stop_rgba(p.get(), 1, r, g, b, 0.0);
+    cairo_set_source(cr, p.get());
     for (double k = 0; k < w; k += 5) {
       const double len = 40 + (Hash32(static_cast<uint32_t>(sign.x + k)) % 60);
       cairo_rectangle(cr, sign.x + k, kFarKerb + 4, 3, len);
     }
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   for (double x : {150.0, 550.0}) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, kFarKerb, 0, kNearKerb);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.8, 0.4);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.8, 0.0);
-    cairo_set_source(cr, p);
+    CairoPattern p = LinearPattern(0, kFarKerb, 0, kNearKerb);
+    cairo_pattern_add_color_stop_rgba(p.get(), 0, 1, 0.95, 0.8, 0.4);
+    cairo_pattern_add_color_stop_rgba(p.get(), 1, 1, 0.95, 0.8, 0.0);
+    cairo_set_source(cr, p.get());
     cairo_rectangle(cr, x - 8, kFarKerb + 2, 16, 90);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   // Lane markings, foreshortened.
   for (double x = 20; x < 640; x += 120) FillRect(cr, x, 352, 60, 3, 0xc8c0a0, 0.6);
@@ -124,7 +123,7 @@ void DrawNearPavement(Canvas& canvas) {
     c = Mix(c, 0xff70a0, 0.08 * (1 - depth));
     return Shade(c, 0.85 + Noise01(x, y, 143) * 0.3);
   });
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   // The kerb's lit edge.
   FillVerticalGradient(cr, 0, kNearKerb, 640, 8, 0x8a8494, 0x3a3444);
   // The hotel's entrance at the right edge: canopy, lit doorway, a doorman's lamp.
@@ -168,7 +167,7 @@ void DrawNearPavement(Canvas& canvas) {
 // with a dark canopy, a roof sign, glowing headlight and tail light.
 zgf::Picture DrawTaxi(const AssetContext& context) {
   Canvas canvas = NewCanvas(400, 114);
-  cairo_t* cr = canvas.cr;
+  cairo_t* cr = canvas.cr.get();
   // Body.
   cairo_move_to(cr, 8, 70);
   cairo_curve_to(cr, 10, 56, 30, 50, 80, 46);
@@ -179,13 +178,12 @@ zgf::Picture DrawTaxi(const AssetContext& context) {
   cairo_line_to(cr, 394, 92);
   cairo_line_to(cr, 10, 92);
   cairo_close_path(cr);
-  cairo_pattern_t* paint = cairo_pattern_create_linear(0, 10, 0, 92);
-  cairo_pattern_add_color_stop_rgb(paint, 0, 1.0, 0.9, 0.45);
-  cairo_pattern_add_color_stop_rgb(paint, 0.45, 0.96, 0.72, 0.1);
-  cairo_pattern_add_color_stop_rgb(paint, 1, 0.55, 0.36, 0.04);
-  cairo_set_source(cr, paint);
+  CairoPattern paint = LinearPattern(0, 10, 0, 92);
+  cairo_pattern_add_color_stop_rgb(paint.get(), 0, 1.0, 0.9, 0.45);
+  cairo_pattern_add_color_stop_rgb(paint.get(), 0.45, 0.96, 0.72, 0.1);
+  cairo_pattern_add_color_stop_rgb(paint.get(), 1, 0.55, 0.36, 0.04);
+  cairo_set_source(cr, paint.get());
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(paint);
   SetRgb(cr, 0x2a1a04);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
@@ -195,11 +193,11 @@ zgf::Picture DrawTaxi(const AssetContext& context) {
   cairo_curve_to(cr, 180, 14, 250, 14, 290, 24);
   cairo_line_to(cr, 330, 46);
   cairo_close_path(cr);
-  cairo_pattern_t* glass = cairo_pattern_create_linear(100, 14, 330, 46);
-  cairo_pattern_add_color_stop_rgb(glass, 0, 0.1, 0.15, 0.25);
-  cairo_pattern_add_color_stop_rgb(glass, 0.5, 0.35, 0.6, 0.75);
-  cairo_pattern_add_color_stop_rgb(glass, 1, 0.08, 0.1, 0.18);
-  cairo_set_source(cr, glass);
+  CairoPattern glass = LinearPattern(100, 14, 330, 46);
+  cairo_pattern_add_color_stop_rgb(glass.get(), 0, 0.1, 0.15, 0.25);
+  cairo_pattern_add_color_stop_rgb(glass.get(), 0.5, 0.35, 0.6, 0.75);
+  cairo_pattern_add_color_stop_rgb(glass.get(), 1, 0.08, 0.1, 0.18);
+  cairo_set_source(cr, glass.get());
   cairo_fill(cr);
   FillRect(cr, 212, 16, 8, 31, 0x2a1a04);
   // Checker stripe along the side, door seams, handle.
@@ -247,7 +245,7 @@ zgf::Picture DrawTaxi(const AssetContext& context) {
 
 void DrawTaxiStop(const AssetContext& context) {
   Canvas canvas = NewCanvas(640, 480);
-  DrawStreetBackdrop(canvas.cr);
+  DrawStreetBackdrop(canvas.cr.get());
   DrawRoad(canvas);
   DrawNearPavement(canvas);
   Grain(canvas, 0, 0, 640, 480, 0.05, 145);

@@ -1,0 +1,37 @@
+// The language the story is told in, and the text tables of each. The game
+// picks one language at start-up and draws every story line from its tables;
+// Korean is the default.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/content/ending_text.h"
+#include "game/content/scene_messages.h"
+#include "game/content/talk_text.h"
+
+enum class StoryLanguage : int { kKorean = 0, kEnglish = 1 };
+inline constexpr int kStoryLanguages = 2;
+
+// As --lang and the settings file name them, in the order of StoryLanguage.
+inline constexpr std::array<const char*, kStoryLanguages> kStoryLanguageNames = {"ko", "en"};
+
+// Every table but the prologue's, whose layout differs per program (the
+// build variant holds one prologue table per language).
+struct StoryTables {
+  const std::array<TalkGroup, kTalkGroups>* talkTable;
+  const std::array<const char*, 2>* speakerNames;
+  const std::array<const char*, kSceneMessageCount>* sceneMessages;
+  const std::array<const char*, kEndingPages * kEndingLinesPerPage>* endingLines;
+};
+
+const StoryTables& StoryTablesOf(StoryLanguage language);
+
+// The language of this run; Korean unless SelectStoryLanguage chose another.
+StoryLanguage CurrentStoryLanguage();
+void SelectStoryLanguage(StoryLanguage language);
+// The tables of CurrentStoryLanguage().
+const StoryTables& Story();
+
+// The language a name stands for ("ko", "en"); false for any other name.
+bool StoryLanguageNamed(std::string_view name, StoryLanguage& language);

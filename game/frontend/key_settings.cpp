@@ -1,0 +1,56 @@
+#include "game/frontend/key_settings.h"
+
+#include <string_view>
+
+#include "engine/platform/key_remap.h"
+#include "engine/platform/keyboard.h"
+
+namespace {
+
+// Settings of the same file that are not keys.
+constexpr std::string_view kOtherSettings[] = {"language"};
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// The game key of a setting's name (any case), -1 when it names none.
+int GameKeyNamed(std::string_view name) {
+  for (int vk : platform::ScriptKeyCodes()) {
+    if (SameName(name, platform::ScriptKeyName(vk))) return vk;
+  }
+  return -1;
+}
+
+}  // namespace
+
+int ApplyKeySettings(const TextSettings& settings) {
+  int remapped = 0;
+  for (const TextSetting& entry : settings.entries) {
+    const int vk = GameKeyNamed(entry.name);
+    if (vk < 0) {
+      bool other = false;
+      for (std::string_view name : kOtherSettings) other = other || SameName(entry.name, name);
+      if (!other) {
+        ReportTextSetting(settings, entry,
+                          "\"" + entry.name +
+                              "\" is no setting; keys that can be remapped: Space Ctrl Enter Esc "
+                              "Up Down Left Right Shift Home End Insert Delete PageUp PageDown F2 "
+                              "F3 F4");
+      }
+      continue;
+    }
+    std::string problem;
+    if (platform::RemapKey(vk, entry.value, problem)) {
+      ++remapped;
+    } else {
+      ReportTextSetting(settings, entry, problem);
+    }
+  }
+  return remapped;
+}

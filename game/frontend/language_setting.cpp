@@ -1,0 +1,22 @@
+#include "game/frontend/language_setting.h"
+
+#include "game/frontend/text_settings.h"
+
+StoryLanguage ChooseStoryLanguage(const std::string& commandLine) {
+  // The command line wins; the settings file is not even read then.
+  if (!commandLine.empty()) return ChooseStoryLanguage(commandLine, TextSettings{});
+  return ChooseStoryLanguage(commandLine, ReadTextSettings(TextSettingsPath()));
+}
+
+StoryLanguage ChooseStoryLanguage(const std::string& commandLine, const TextSettings& settings) {
+  StoryLanguage language = StoryLanguage::kKorean;
+  if (!commandLine.empty()) {
+    StoryLanguageNamed(commandLine, language);
+    return language;
+  }
+  const TextSetting* entry = FindTextSetting(settings, "language");
+  if (entry && !StoryLanguageNamed(entry->value, language)) {
+    ReportTextSetting(settings, *entry, "language must be ko or en, not \"" + entry->value + "\"");
+  }
+  return language;
+}

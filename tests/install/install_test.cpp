@@ -1,0 +1,146 @@
+// `cmake --install` into a scratch prefix: every file where a desktop looks
+// for it, the desktop entry and the metadata pass their validators, and the
+// installed programs find their content from any current folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/scratch_folder.h"
+#include "tests/support/trace_lines.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAppId = "com.quorath.Tarvola";
+
+struct Result {
+  int code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Result Shell(const std::string& command) {
+  Result result;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+  const int status = pclose(pipe);
+  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+bool OnPath(const std::string& program) {
+  return Shell("command -v " + program + " >/dev/null").code == 0;
+}
+
+// Width and height from a PNG's header chunk; 0, 0 when it is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
+  if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+  auto word = [&](int at) {
+    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+           (uint32_t{header[at + 2]} << 8) | header[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+class Installed : public ::testing::Test {
+ protected:
+  // One installation for the whole suite: it copies the whole content.
+  static void SetUpTestSuite() {
+    root = testing_support::MakeScratchFolder("install");
+    prefix = fs::path(root) / "prefix";
+    installed = Shell(std::string("'") + TARVOLA_CMAKE + "' --install '" + TARVOLA_BUILD_DIR +
+                      "' --prefix '" + prefix.string() + "'");
+  }
+  static void TearDownTestSuite() { fs::remove_all(root); }
+
+  void SetUp() override { ASSERT_EQ(installed.code, 0) << installed.output; }
+
+  static std::string root;
+  static fs::path prefix;
+  static Result installed;
+};
+
+std::string Installed::root;
+fs::path Installed::prefix;
+Result Installed::installed;
+
+TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
+  for (const char* file :
+       {"bin/tarvola", "bin/tarvola-stream", "bin/ZGFView", "share/tarvola/test.zgf",
+        "share/tarvola/FLIGHT.WAV", "share/tarvola/fonts", "share/tarvola/stn001",
+        "share/applications/com.quorath.Tarvola.desktop",
+        "share/metainfo/com.quorath.Tarvola.metainfo.xml", "share/man/man6/tarvola.6",
+        "share/man/man6/tarvola-stream.6", "share/man/man1/ZGFView.1"}) {
+    EXPECT_TRUE(fs::exists(prefix / file)) << file;
+  }
+  // What the content generator writes for developers or for the icon theme,
+  // and the build's stamps, stay out of the game's folder.
+  for (const char* file : {"share/tarvola/gallery.png", "share/tarvola/icons",
+                           "share/tarvola/.stamps", "share/tarvola/.generated"}) {
+    EXPECT_FALSE(fs::exists(prefix / file)) << file;
+  }
+}
+
+TEST_F(Installed, TheIconComesAtEverySizeOfTheTheme) {
+  for (uint32_t size : {32u, 64u, 128u, 256u}) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    const fs::path icon = prefix / "share/icons/hicolor" / name / "apps/tarvola.png";
+    EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
+  }
+}
+
+TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
+  if (!OnPath("desktop-file-validate") || !OnPath("appstreamcli")) {
+    GTEST_SKIP() << "desktop-file-utils or appstream is not installed (scripts/deps.sh)";
+  }
+  const fs::path desktop = prefix / "share/applications" / (std::string(kAppId) + ".desktop");
+  const Result entry = Shell("desktop-file-validate '" + desktop.string() + "'");
+  EXPECT_EQ(entry.code, 0) << entry.output;
+  EXPECT_EQ(entry.output, "");
+  const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
+  const Result metadata = Shell("appstreamcli validate --no-net '" + metainfo.string() + "'");
+  EXPECT_EQ(metadata.code, 0) << metadata.output;
+}
+
+// Run from a folder that holds no content, without --data: a program that
+// missed share/tarvola would show its message boxes.
+TEST_F(Installed, ProgramsFindTheirContentFromAnyFolder) {
+  const fs::path elsewhere = fs::path(root) / "elsewhere";
+  fs::create_directories(elsewhere);
+  struct Case {
+    const char* program;
+    const char* args;
+  } cases[] = {
+      {"tarvola", "--max-frames 10"},
+      {"tarvola-stream", "--max-frames 10"},
+      {"ZGFView", "--max-frames 3"},
+  };
+  for (const auto& c : cases) {
+    const fs::path trace = elsewhere / (std::string(c.program) + ".trace");
+    const Result run =
+        Shell("cd '" + elsewhere.string() + "' && '" + (prefix / "bin" / c.program).string() +
+              "' --headless " + c.args + " --config-dir '" + (elsewhere / "config").string() +
+              "' --trace '" + trace.string() + "'");
+    EXPECT_EQ(run.code, 0) << c.program << ": " << run.output;
+    EXPECT_EQ(run.output, "") << c.program;
+    int boxes = 0, exits = 0;
+    for (const auto& line : testing_support::ReadTraceLines(trace.string())) {
+      boxes += line.event == "messagebox";
+      exits += line.event == "exit";
+    }
+    EXPECT_EQ(boxes, 0) << c.program;
+    EXPECT_EQ(exits, 1) << c.program;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// What the programs write for their caller (trace, recorded sound,
+// snapshots) and the script they read: an output that cannot be written or
+// a script that is not a file ends the run with code 1 and one line naming it.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/shell/program_run.h"
+
+namespace shell_test {
+namespace {
+
+namespace fs = std::filesystem;
+using RunOutputs = ProgramRun;
+
+int Lines(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Files left in a folder whose names hold a temporary suffix.
+int PartialFiles(const fs::path& folder) {
+  int found = 0;
+  if (!fs::exists(folder)) return 0;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(".part") != std::string::npos) ++found;
+  }
+  return found;
+}
+
+TEST_F(RunOutputs, AnOutputOnAFullDeviceEndsTheRunWithCodeOneNamingIt) {
+  struct Case {
+    const char* option;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"--trace", "tarvola: cannot write the trace /dev/full\n"},
+      {"--audio-out", "tarvola: cannot write the audio file /dev/full\n"},
+      {"--record", "tarvola: cannot write the recording /dev/full\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    EXPECT_EQ(RunBare("tarvola", std::string("--headless --max-frames 120 --config-dir ") +
+                                     configDir.string() + " " + c.option + " /dev/full"),
+              1);
+    EXPECT_EQ(err, c.line);
+  }
+}
+
+TEST_F(RunOutputs, AWholeRunRecordsItsSoundUnderItsOwnNameOnly) {
+  ASSERT_EQ(RunBare("tarvola", "--headless --max-frames 120 --config-dir " + configDir.string() +
+                                   " --audio-out " + (dir / "out.wav").string()),
+            0)
+      << err;
+  EXPECT_GT(fs::file_size(dir / "out.wav"), 44u);
+  EXPECT_EQ(PartialFiles(dir), 0);
+}
+
+TEST_F(RunOutputs, SnapshotsOnAFullDiskLeaveNoPartialFileAndEndTheRun) {
+  // A file size limit stands in for a full disk: frame 100 (about 18 KB)
+  // fits under 20 KB, frame 200 (about 57 KB) does not.
+  shellPrefix = "trap '' XFSZ; ulimit -f 40; ";
+  const fs::path snaps = dir / "snaps";
+  EXPECT_EQ(Run("--snap 100,200,300 --max-frames 400", ""), 1);
+  EXPECT_EQ(err,
+            "tarvola: cannot write the snapshot " + (snaps / "frame-000200.png").string() + "\n");
+  EXPECT_TRUE(fs::exists(snaps / "frame-000100.png"));
+  EXPECT_FALSE(fs::exists(snaps / "frame-000200.png"));
+  EXPECT_FALSE(fs::exists(snaps / "frame-000300.png")) << "the run ended at the failure";
+  EXPECT_EQ(PartialFiles(snaps), 0);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().text.find("\"event\":\"exit\""), 1u) << trace.back().text;
+  EXPECT_EQ(trace.back().Number("code"), 1);
+}
+
+TEST_F(RunOutputs, AnInputScriptThatIsNotARegularFileIsRefusedAtOnce) {
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directories(dir / "folder");
+  // A pipe without a writer must not hold the start up (timeout ends a hang).
+  shellPrefix = "timeout 5 ";
+  for (const fs::path& path : {dir / "folder", fifo}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(RunBare("tarvola", "--headless --max-frames 5 --input " + path.string()), 1);
+    EXPECT_EQ(err, "tarvola: input script " + path.string() + " is not a regular file\n");
+    EXPECT_EQ(Lines(err), 1);
+  }
+  EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+}
+
+}  // namespace
+}  // namespace shell_test
