@@ -6,6 +6,7 @@
 
 #include "bench/bench_content.h"
 #include "engine/display/blit.h"
+#include "engine/platform/keyed_copy.h"
 #include "engine/platform/surface.h"
 
 namespace {
@@ -76,6 +77,38 @@ void BM_CopyKeyed(benchmark::State& state) {
                  "% transparent");
 }
 BENCHMARK(BM_CopyKeyed);
+
+// Each form of the keyed row copy on the same screen, for processors
+// without the best one (a form this one lacks is skipped).
+void CopyKeyedForm(benchmark::State& state, platform::KeyedRowCopy copy, bool available) {
+  if (!available) {
+    state.SkipWithError("this processor lacks the form");
+    return;
+  }
+  const auto pixels = KeyedScene();
+  auto source = platform::NewSurface(kWidth, kHeight);
+  auto target = platform::NewSurface(kWidth, kHeight);
+  bench::FillSurface(*source, pixels);
+  bench::FillSurface(*target, bench::OpaqueScene(kWidth, kHeight));
+  for (auto _ : state) {
+    copy(target->pixels.data(), target->pitch / 2, source->pixels.data(), source->pitch / 2, kWidth,
+         kHeight);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kWidth * kHeight * 2);
+}
+void BM_CopyKeyedSse2(benchmark::State& state) {
+  CopyKeyedForm(state, platform::CopyRowsKeyedSse2, true);
+}
+BENCHMARK(BM_CopyKeyedSse2);
+void BM_CopyKeyedAvx2(benchmark::State& state) {
+  CopyKeyedForm(state, platform::CopyRowsKeyedAvx2, platform::KeyedCopyHasAvx2());
+}
+BENCHMARK(BM_CopyKeyedAvx2);
+void BM_CopyKeyedAvx512(benchmark::State& state) {
+  CopyKeyedForm(state, platform::CopyRowsKeyedAvx512, platform::KeyedCopyHasAvx512());
+}
+BENCHMARK(BM_CopyKeyedAvx512);
 
 void BM_CopyKeyed_SDL(benchmark::State& state) {
   const auto pixels = KeyedScene();

@@ -9,7 +9,7 @@ DATA="${1:-build/data}"
 SEEDS="${2:-build-fuzz/seeds}"
 
 # Each target's folder is made afresh; nothing else in SEEDS is touched.
-for target in fuzz_zgf_loader fuzz_fonts fuzz_riff fuzz_media fuzz_wave; do
+for target in fuzz_zgf_loader fuzz_fonts fuzz_riff fuzz_media fuzz_wave fuzz_input_script; do
   rm -rf "${SEEDS:?}/$target"
   mkdir -p "$SEEDS/$target"
 done
@@ -83,6 +83,33 @@ cp tests/media/damaged_clip.avi "$SEEDS/fuzz_media/regression-damaged-clip.avi"
 
 # The streaming build's wave reader reads the same kind of files.
 cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
+
+# Input scripts: one of each kind of rule (frames, ranges, joysticks, the
+# close button, polls inside and between waits), a winning run of a combat
+# scene, and the desktop's user-dirs.dirs that the same target reads.
+cat > "$SEEDS/fuzz_input_script/every-rule.input" <<'SCRIPT'
+# comment
+120 Space
+300-420 Right+Space
+500-900 joy 0 32768 1
+510 joy 1 65535 0 3
+960 Close
+1000-1200 Close
+293-293.1.62 Space
+293.3.1500-293.3.1510 Space
+51.1.300 Space
+120.0.3-120.0.3 Ctrl
+0-2 Esc+Enter+Up+Down+Left+Shift+Home+End+Insert+Delete+PageUp+PageDown+F2+F3+F4
+SCRIPT
+for run in tests/combat/winning/scene5-slowdown0.input; do
+  [ -f "$run" ] && cp "$run" "$SEEDS/fuzz_input_script/$(basename "$run")"
+done
+cat > "$SEEDS/fuzz_input_script/user-dirs.dirs" <<'DIRS'
+# written by xdg-user-dirs-update
+XDG_DESKTOP_DIR="$HOME/Desktop"
+XDG_PICTURES_DIR="$HOME/Pictures/Bilder"
+XDG_MUSIC_DIR="/srv/music"
+DIRS
 
 for dir in "$SEEDS"/*/; do
   echo "fuzz-seeds: $(basename "$dir"): $(ls "$dir" | wc -l) files"

@@ -11,6 +11,11 @@ cmake --preset tsan >/dev/null
 # The content generator renders clips in parallel inside libcairo, which is
 # not instrumented; its reports say nothing about our threads.
 TSAN_OPTIONS="report_bugs=0" cmake --build build-tsan -j6 --target test_stream test_audio tarvola-stream
+# The tests read the content beside their build: build-tsan borrows build/'s
+# (the same bytes; scripts/build.sh makes it) rather than generating it again.
+if [ -d build/data ] && [ ! -e build-tsan/data ]; then
+  ln -s ../build/data build-tsan/data
+fi
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 status=0
 for t in test_stream test_audio; do

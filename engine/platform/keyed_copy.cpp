@@ -70,12 +70,43 @@ __attribute__((target("avx2"))) void CopyRowsKeyedAvx2(uint16_t* dst, int dstPit
   }
 }
 
-bool KeyedCopyUsesAvx2() {
+__attribute__((target("avx512bw,avx512vl"))) void CopyRowsKeyedAvx512(uint16_t* dst,
+                                                                      int dstPitchPixels,
+                                                                      const uint16_t* src,
+                                                                      int srcPitchPixels, int width,
+                                                                      int height) {
+  for (int y = 0; y < height; ++y) {
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+      const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+      _mm256_mask_storeu_epi16(dst + x, _mm256_test_epi16_mask(s, s), s);
+    }
+    if (x < width) {
+      // The last pixels through the same masks: lanes past the row are
+      // neither read nor written.
+      const __mmask16 rest = static_cast<__mmask16>((1u << (width - x)) - 1);
+      const __m256i s = _mm256_maskz_loadu_epi16(rest, src + x);
+      _mm256_mask_storeu_epi16(dst + x, _mm256_mask_test_epi16_mask(rest, s, s), s);
+    }
+    dst += dstPitchPixels;
+    src += srcPitchPixels;
+  }
+}
+
+bool KeyedCopyHasAvx2() {
   static const bool avx2 = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
   }();
   return avx2;
+}
+
+bool KeyedCopyHasAvx512() {
+  static const bool avx512 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512bw") != 0 && __builtin_cpu_supports("avx512vl") != 0;
+  }();
+  return avx512;
 }
 
 }  // namespace platform

@@ -1,19 +1,28 @@
-// The black-keyed row copy in its two forms: SSE2 for every x86-64
-// processor, AVX2 for those that have it. CopyRowsKeyed picks one at start.
+// The black-keyed row copy in its three forms: SSE2 for every x86-64
+// processor, AVX2 for those that have it, and the 256-bit masked stores of
+// AVX-512 (BW and VL), which write the coloured pixels alone and so never
+// read the destination. CopyRowsKeyed picks the best one at start.
 #pragma once
 
 #include <cstdint>
 
 namespace platform {
 
-// Both copy width x height pixels, leaving the destination where the source
+using KeyedRowCopy = void (*)(uint16_t* dst, int dstPitchPixels, const uint16_t* src,
+                              int srcPitchPixels, int width, int height);
+
+// All copy width x height pixels, leaving the destination where the source
 // pixel is 0; pitches are in pixels. They write the same pixels.
 void CopyRowsKeyedSse2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                        int width, int height);
 void CopyRowsKeyedAvx2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                        int width, int height);
+void CopyRowsKeyedAvx512(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
+                         int width, int height);
 
-// True when this processor runs the AVX2 form (and CopyRowsKeyed uses it).
-bool KeyedCopyUsesAvx2();
+// Whether this processor (and its system) runs the AVX2 form, and the
+// AVX-512 one.
+bool KeyedCopyHasAvx2();
+bool KeyedCopyHasAvx512();
 
 }  // namespace platform

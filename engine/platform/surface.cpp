@@ -30,7 +30,9 @@ void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int s
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height) {
   // Chosen once: the processor does not change under a running program.
-  static const auto copy = KeyedCopyUsesAvx2() ? CopyRowsKeyedAvx2 : CopyRowsKeyedSse2;
+  static const auto copy = KeyedCopyHasAvx512() ? CopyRowsKeyedAvx512
+                           : KeyedCopyHasAvx2() ? CopyRowsKeyedAvx2
+                                                : CopyRowsKeyedSse2;
   copy(dst, dstPitchPixels, src, srcPitchPixels, width, height);
 }
 

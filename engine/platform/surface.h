@@ -38,7 +38,7 @@ SurfaceHandle NewSurface(int width, int height);
 SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect, bool keyed);
 
 // Pixel copies without checks, for the hot paths and benchmarks. The keyed
-// copy runs the AVX2 form where the processor has it, else the SSE2 one.
+// copy runs the best form the processor has (keyed_copy.h).
 void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height);
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,

@@ -1,6 +1,6 @@
 #include "engine/text/glyph_blend.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -41,10 +41,45 @@ inline void BlendClipped(uint8_t* pixels, uint8_t bits, int first, int end, uint
   }
 }
 
+// The rows first..end-1 of a full-width cell wholly inside the target, a
+// row of sixteen pixels at a time.
+__attribute__((target("avx2"))) void BlendWholeRowsAvx2(uint8_t* row, int pitch,
+                                                        const uint8_t* bits, int64_t first,
+                                                        int64_t end, uint16_t colour) {
+  const __m256i colours = _mm256_set1_epi16(static_cast<int16_t>(colour));
+  for (int64_t r = first; r < end; ++r, row += pitch) {
+    const uint8_t left = bits[2 * r], right = bits[2 * r + 1];
+    if ((left | right) == 0) continue;
+    const __m128i leftMask =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(kInkMasks[left].data()));
+    const __m128i rightMask =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(kInkMasks[right].data()));
+    const __m256i mask = _mm256_inserti128_si256(_mm256_castsi128_si256(leftMask), rightMask, 1);
+    __m256i* at = reinterpret_cast<__m256i*>(row);
+    const __m256i old = _mm256_loadu_si256(at);
+    _mm256_storeu_si256(
+        at, _mm256_or_si256(_mm256_andnot_si256(mask, old), _mm256_and_si256(mask, colours)));
+  }
+}
+
 }  // namespace
+
+bool GlyphBlendHasAvx2() {
+  static const bool avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return avx2;
+}
 
 void BlendGlyphCell(const GlyphTarget& target, int64_t x, int64_t y, const uint8_t* cell, int width,
                     uint16_t colour) {
+  BlendGlyphCellAs(GlyphBlendHasAvx2() ? GlyphBlendForm::kAvx2 : GlyphBlendForm::kSse2, target, x,
+                   y, cell, width, colour);
+}
+
+void BlendGlyphCellAs(GlyphBlendForm form, const GlyphTarget& target, int64_t x, int64_t y,
+                      const uint8_t* cell, int width, uint16_t colour) {
   if (width != 8 && width != 16) return;  // no other cell exists
   const int64_t firstRow = std::max<int64_t>(0, -y);
   const int64_t endRow = std::min<int64_t>(16, target.height - y);
@@ -59,6 +94,11 @@ void BlendGlyphCell(const GlyphTarget& target, int64_t x, int64_t y, const uint8
     groupFirst[g] = static_cast<int>(std::clamp<int64_t>(firstColumn - 8 * g, 0, 8));
     groupEnd[g] = static_cast<int>(std::clamp<int64_t>(endColumn - 8 * g, 0, 8));
     whole[g] = groupFirst[g] == 0 && groupEnd[g] == 8;
+  }
+  if (form == GlyphBlendForm::kAvx2 && groups == 2 && whole[0] && whole[1]) {
+    BlendWholeRowsAvx2(target.pixels + (y + firstRow) * target.pitch + 2 * x, target.pitch, cell,
+                       firstRow, endRow, colour);
+    return;
   }
   const __m128i colours = _mm_set1_epi16(static_cast<int16_t>(colour));
   // The cell's left edge may lie left of the target: addresses are formed

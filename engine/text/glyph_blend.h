@@ -1,6 +1,7 @@
 // Writing the ink of a glyph cell into locked pixels, eight pixels at a
 // time: each byte of the cell picks a mask of eight pixels from a table, and
-// the colour goes where the mask is set.
+// the colour goes where the mask is set. Where the processor has AVX2, a
+// full-width row inside the target is one sixteen-pixel step.
 #pragma once
 
 #include <cstdint>
@@ -18,3 +19,10 @@ struct GlyphTarget {
 // for the whole cell. Any other width draws nothing.
 void BlendGlyphCell(const GlyphTarget& target, int64_t x, int64_t y, const uint8_t* cell, int width,
                     uint16_t colour);
+
+// The two forms behind BlendGlyphCell, which picks AVX2 where the processor
+// has it; they write the same pixels (tests run both).
+enum class GlyphBlendForm { kSse2, kAvx2 };
+bool GlyphBlendHasAvx2();
+void BlendGlyphCellAs(GlyphBlendForm form, const GlyphTarget& target, int64_t x, int64_t y,
+                      const uint8_t* cell, int width, uint16_t colour);

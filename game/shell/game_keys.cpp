@@ -13,6 +13,7 @@ constexpr const char* kGameKeyLines[] = {
     "Left, Right      volume, game speed and joystick in OPTIONS (Ctrl: test sound)",
     "Esc              the exit question: Ctrl leaves the game, Space plays on",
     "Alt+Enter        fullscreen or window",
+    "F12              save the picture as a PNG in the pictures folder",
     "stick            as the arrows, once JOYSTICK is ON in OPTIONS (the buttons too)",
     "button 1         fire; confirm; skip; next line; yes to the exit question",
     "button 2         run; test sound in OPTIONS; no to the exit question",

@@ -90,8 +90,10 @@ TEST(BltFastTest, ScreenWideCopiesKeepTheRowsOutsideTheRectangle) {
     const int dp = dst->pitch / 2, sp = src->pitch / 2;
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 64; ++x) {
-        const uint16_t from = src->pixels[(y + 1) * sp + x];
-        const uint16_t want = (y < 1 || y > 3 || (keyed && from == 0)) ? 0x5555 : from;
+        // Destination rows 1 to 3 come from source rows 2 to 4.
+        const bool copied = y >= 1 && y <= 3;
+        const uint16_t from = copied ? src->pixels[(y + 1) * sp + x] : 0;
+        const uint16_t want = (!copied || (keyed && from == 0)) ? 0x5555 : from;
         ASSERT_EQ(dst->pixels[y * dp + x], want) << "keyed " << keyed << " at " << x << "," << y;
       }
     }

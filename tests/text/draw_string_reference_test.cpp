@@ -1,5 +1,6 @@
-// The table-driven text drawing against the pixel-by-pixel drawing it
-// replaced, kept here as the reference: every syllable of the composed font
+// The table-driven text drawing (DrawString, and its SSE2 and AVX2 cell
+// forms each) against the pixel-by-pixel drawing it replaced, kept here as
+// the reference: every syllable of the composed font
 // and every glyph of the half-width font, in all four styles, over a
 // patterned background, across all four edges of the surface.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "engine/text/compose.h"
 #include "engine/text/draw_string.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_blend.h"
 #include "engine/text/johab.h"
 #include "engine/text/text_style.h"
 #include "tests/support/headless_fixture.h"
@@ -42,6 +44,21 @@ void ReferenceCell(platform::Surface& surface, int x, int y, const uint8_t* cell
   }
 }
 
+// The syllable's jamo glyphs OR-ed into a cleared cell a byte at a time.
+void ReferenceCompose(uint8_t lead, uint8_t trail, uint8_t* cell) {
+  std::memset(cell, 0, kFullWidthGlyphBytes);
+  const SyllableParts parts = SplitSyllable(lead, trail);
+  const uint8_t* glyphs[3] = {
+      parts.initial ? fonts.InitialGlyphs + InitialGlyphOffset(parts.initialSet, parts.initial)
+                    : nullptr,
+      parts.medial ? fonts.MedialGlyphs + MedialGlyphOffset(parts.medialSet, parts.medial)
+                   : nullptr,
+      parts.final ? fonts.FinalGlyphs + FinalGlyphOffset(parts.finalSet, parts.final) : nullptr};
+  for (const uint8_t* glyph : glyphs) {
+    for (int k = 0; glyph && k < kFullWidthGlyphBytes; ++k) cell[k] |= glyph[k];
+  }
+}
+
 void ReferenceString(platform::Surface& surface, int x, int y, const std::string& text,
                      int32_t colour, int32_t style) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -55,12 +72,36 @@ void ReferenceString(platform::Surface& surface, int x, int y, const std::string
       ReferenceCell(surface, x, y, fonts.HalfWidthCell, 8, colour);
       x += 8;
     } else {
-      ComposeSyllable(b, static_cast<uint8_t>(text.c_str()[i + 1]), fonts.FullWidthCell);
+      ReferenceCompose(b, static_cast<uint8_t>(text.c_str()[i + 1]), fonts.FullWidthCell);
       ++i;
       ApplyTextStyle(fonts.FullWidthCell, kFullWidthGlyphBytes, style);
       ReferenceCell(surface, x, y, fonts.FullWidthCell, 16, colour);
       x += 16;
     }
+  }
+}
+
+// DrawString's walk through the text with one chosen form of the cell
+// drawing (DrawString itself takes the processor's best).
+void StringAs(GlyphBlendForm form, platform::Surface& surface, int x, int y,
+              const std::string& text, int32_t colour, int32_t style) {
+  const GlyphTarget target{reinterpret_cast<uint8_t*>(surface.pixels.data()), surface.pitch,
+                           surface.width, surface.height};
+  uint8_t cell[kFullWidthGlyphBytes];
+  for (size_t i = 0; i < text.size(); ++i) {
+    const uint8_t b = static_cast<uint8_t>(text[i]);
+    const bool fullWidth = b >= 0x80;
+    if (fullWidth) {
+      ComposeSyllable(b, static_cast<uint8_t>(text.c_str()[i + 1]), cell);
+      ++i;
+    } else {
+      std::memcpy(cell, fonts.HalfWidthGlyphs + b * kHalfWidthGlyphBytes, kHalfWidthGlyphBytes);
+    }
+    const int bytes = fullWidth ? kFullWidthGlyphBytes : kHalfWidthGlyphBytes;
+    ApplyTextStyle(cell, bytes, style);
+    BlendGlyphCellAs(form, target, x, y, cell, fullWidth ? 16 : 8,
+                     static_cast<uint16_t>(colour & 0xFFFF));
+    x += fullWidth ? 16 : 8;
   }
 }
 
@@ -114,6 +155,8 @@ TEST_F(DrawStringReferenceTest, EveryGlyphInEveryStyleDrawsAsThePixelByPixelDraw
                           {0, -15}, {5, 39},   {-200, 0}, {0, -16}, {0, 40},  {100, 0}};
   auto expected = platform::NewSurface(100, 40);
   auto actual = platform::NewSurface(100, 40);
+  auto sse2 = platform::NewSurface(100, 40);
+  auto avx2 = platform::NewSurface(100, 40);
   uint8_t fullCell[kFullWidthGlyphBytes], halfCell[kHalfWidthGlyphBytes];
   const auto strings = EveryGlyph(12);
   for (int32_t style : {Plain, Outline, Inverse, Shadow}) {
@@ -130,6 +173,14 @@ TEST_F(DrawStringReferenceTest, EveryGlyphInEveryStyleDrawsAsThePixelByPixelDraw
             << "string " << s << " style " << style << " at " << place.x << "," << place.y;
         ASSERT_EQ(std::memcmp(fullCell, fonts.FullWidthCell, sizeof fullCell), 0) << s;
         ASSERT_EQ(std::memcmp(halfCell, fonts.HalfWidthCell, sizeof halfCell), 0) << s;
+        Pattern(*sse2);
+        StringAs(GlyphBlendForm::kSse2, *sse2, place.x, place.y, strings[s], colour, style);
+        ASSERT_EQ(sse2->pixels, expected->pixels) << "SSE2, string " << s << " style " << style;
+        if (GlyphBlendHasAvx2()) {
+          Pattern(*avx2);
+          StringAs(GlyphBlendForm::kAvx2, *avx2, place.x, place.y, strings[s], colour, style);
+          ASSERT_EQ(avx2->pixels, expected->pixels) << "AVX2, string " << s << " style " << style;
+        }
       }
     }
   }

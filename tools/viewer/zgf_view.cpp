@@ -53,6 +53,7 @@ int RunViewer(const std::string& fileName) {
 constexpr const char* kViewerKeys[] = {
     "Esc        leave the viewer",
     "Alt+Enter  fullscreen or window",
+    "F12        save the picture as a PNG in the pictures folder",
 };
 
 }  // namespace
