@@ -1,4 +1,4 @@
-// The keyed row copy: the SSE2 and AVX2 forms against a one-pixel-at-a-time
+// The keyed row copy: the SSE2, AVX2 and AVX-512 forms against a one-pixel-at-a-time
 // reference, on every narrow width, at every alignment of both rows, with
 // black at the ends; and BltFast's copies of whole screen-wide surfaces.
 #include "engine/platform/keyed_copy.h"
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "engine/platform/surface.h"
@@ -42,6 +43,8 @@ struct Form {
   bool available;
 };
 
+void PrintTo(const Form& form, std::ostream* out) { *out << form.name; }
+
 class KeyedCopyTest : public testing::TestWithParam<Form> {};
 
 TEST_P(KeyedCopyTest, WritesWhatThePixelByPixelCopyWrites) {
@@ -69,11 +72,12 @@ TEST_P(KeyedCopyTest, WritesWhatThePixelByPixelCopyWrites) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, KeyedCopyTest,
-                         testing::Values(Form{"SSE2", platform::CopyRowsKeyedSse2, true},
-                                         Form{"AVX2", platform::CopyRowsKeyedAvx2,
-                                              platform::KeyedCopyUsesAvx2()}),
-                         [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EveryForm, KeyedCopyTest,
+    testing::Values(Form{"SSE2", platform::CopyRowsKeyedSse2, true},
+                    Form{"AVX2", platform::CopyRowsKeyedAvx2, platform::KeyedCopyHasAvx2()},
+                    Form{"AVX512", platform::CopyRowsKeyedAvx512, platform::KeyedCopyHasAvx512()}),
+    [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
 
 // A copy of whole rows between surfaces as wide as the rectangle: every
 // pixel of the rectangle arrives, the rows below it stay.
@@ -90,10 +94,9 @@ TEST(BltFastTest, ScreenWideCopiesKeepTheRowsOutsideTheRectangle) {
     const int dp = dst->pitch / 2, sp = src->pitch / 2;
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 64; ++x) {
-        // Destination rows 1 to 3 come from source rows 2 to 4.
-        const bool copied = y >= 1 && y <= 3;
-        const uint16_t from = copied ? src->pixels[(y + 1) * sp + x] : 0;
-        const uint16_t want = (!copied || (keyed && from == 0)) ? 0x5555 : from;
+        const bool inside = y >= 1 && y <= 3;
+        const uint16_t from = inside ? src->pixels[(y + 1) * sp + x] : 0;
+        const uint16_t want = (!inside || (keyed && from == 0)) ? 0x5555 : from;
         ASSERT_EQ(dst->pixels[y * dp + x], want) << "keyed " << keyed << " at " << x << "," << y;
       }
     }
