@@ -32,9 +32,10 @@ bool ParseSnapList(const std::string& text, std::set<uint64_t>& frames) {
 
 // One line of the usage per option.
 constexpr const char* kOptionLines[] = {
-    "  --data DIR        content folder (default: beside the program, data/ or "
-    "../share/tarvola)",
-    "  --config-dir DIR  folder of Tarvola.cfg (default: $XDG_CONFIG_HOME/QUORATH/Tarvola)",
+    "  --data DIR        content folder (default: data/ or ../share/tarvola by the program, "
+    "else .)",
+    "  --config-dir DIR  folder of Tarvola.cfg and settings.txt (default: "
+    "$XDG_CONFIG_HOME/QUORATH/Tarvola)",
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
     "  --input FILE      scripted keys and joystick, one rule a line",
