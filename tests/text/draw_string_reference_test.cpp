@@ -16,11 +16,9 @@
 #include "engine/text/glyph_blend.h"
 #include "engine/text/johab.h"
 #include "engine/text/text_style.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/text/font_reset_fixture.h"
 
 namespace {
-
-using testing_support::HeadlessTest;
 
 // A branch and two bounds checks per pixel, low byte first.
 void ReferenceCell(platform::Surface& surface, int x, int y, const uint8_t* cell, int width,
@@ -128,17 +126,7 @@ void Pattern(platform::Surface& surface) {
     surface.pixels[i] = static_cast<uint16_t>((i * 2654435761u) >> 13);
 }
 
-class DrawStringReferenceTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    ResetFonts();
-  }
-  void TearDown() override {
-    ResetFonts();
-    HeadlessTest::TearDown();
-  }
-};
+using DrawStringReferenceTest = testing_support::FontResetTest;
 
 TEST_F(DrawStringReferenceTest, EveryGlyphInEveryStyleDrawsAsThePixelByPixelDrawing) {
   const std::string dir = std::string(TARVOLA_DATA_DIR) + "/fonts/";

@@ -1,37 +1,34 @@
 // DrawString and DrawGlyphCell on a real surface of the headless display.
+#include "engine/text/draw_string.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "engine/platform/display_device.h"
-#include "engine/text/draw_string.h"
 #include "engine/text/fonts.h"
 #include "engine/text/johab.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/text/font_reset_fixture.h"
 
 namespace {
 
-using testing_support::HeadlessTest;
 using testing_support::PixelAt;
 
-class DrawStringTest : public HeadlessTest {
+class DrawStringTest : public testing_support::FontResetTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    ResetFonts();
+    FontResetTest::SetUp();
     // Every half-width glyph is a full block; every jamo a single pixel at
     // its own place: the initial at (0, 0), the vowel at (15, 0), the final
     // at (0, 15).
     std::memset(fonts.HalfWidthGlyphs, 0xFF, sizeof fonts.HalfWidthGlyphs);
     std::memset(fonts.HalfWidthGlyphs + ' ' * 16, 0, 16);
-    for (int g = 0; g < kInitialSets * kInitialGlyphsPerSet; ++g) fonts.InitialGlyphs[g * 32] = 0x80;
-    for (int g = 0; g < kMedialSets * kMedialGlyphsPerSet; ++g) fonts.MedialGlyphs[g * 32 + 1] = 0x01;
+    for (int g = 0; g < kInitialSets * kInitialGlyphsPerSet; ++g)
+      fonts.InitialGlyphs[g * 32] = 0x80;
+    for (int g = 0; g < kMedialSets * kMedialGlyphsPerSet; ++g)
+      fonts.MedialGlyphs[g * 32 + 1] = 0x01;
     for (int g = 0; g < kFinalSets * kFinalGlyphsPerSet; ++g) fonts.FinalGlyphs[g * 32 + 30] = 0x80;
     surface = platform::NewSurface(64, 40);
-  }
-  void TearDown() override {
-    ResetFonts();
-    HeadlessTest::TearDown();
   }
   int InkedColumns(int y) {
     int n = 0;
@@ -50,11 +47,11 @@ TEST_F(DrawStringTest, HalfWidthCellsAdvanceByEightAndSyllablesBySixteen) {
   EXPECT_EQ(PixelAt(*surface, 10, 19), 0);
 
   DrawString(window, 0, 0, JohabText<"각A">, 0x1234, Plain, surface);
-  EXPECT_EQ(PixelAt(*surface, 0, 0), 0x1234);    // initial
-  EXPECT_EQ(PixelAt(*surface, 15, 0), 0x1234);   // vowel
-  EXPECT_EQ(PixelAt(*surface, 0, 15), 0x1234);   // final
+  EXPECT_EQ(PixelAt(*surface, 0, 0), 0x1234);   // initial
+  EXPECT_EQ(PixelAt(*surface, 15, 0), 0x1234);  // vowel
+  EXPECT_EQ(PixelAt(*surface, 0, 15), 0x1234);  // final
   EXPECT_EQ(PixelAt(*surface, 1, 0), 0);
-  EXPECT_EQ(PixelAt(*surface, 16, 0), 0x1234);   // the letter at x + 16
+  EXPECT_EQ(PixelAt(*surface, 16, 0), 0x1234);  // the letter at x + 16
   EXPECT_EQ(PixelAt(*surface, 23, 0), 0x1234);
   EXPECT_EQ(PixelAt(*surface, 24, 0), 0);
 }

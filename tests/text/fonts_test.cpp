@@ -7,23 +7,11 @@
 
 #include "engine/platform/content_path.h"
 #include "engine/platform/messages.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/text/font_reset_fixture.h"
 
 namespace {
 
-using testing_support::HeadlessTest;
-
-class FontsTest : public HeadlessTest {
- protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    ResetFonts();
-  }
-  void TearDown() override {
-    ResetFonts();
-    HeadlessTest::TearDown();
-  }
-};
+using FontsTest = testing_support::FontResetTest;
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
   std::vector<uint8_t> bytes(size);

@@ -9,7 +9,7 @@
 #include "engine/text/compose.h"
 #include "engine/text/fonts.h"
 #include "engine/text/johab.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/text/font_reset_fixture.h"
 #include "tools/assets/fonts/glyph_shape.h"
 #include "tools/assets/fonts/unifont_reader.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 using assets::GlyphShape;
 using assets::ShapeOf;
-using testing_support::HeadlessTest;
 using unifont::FullGlyph;
 
 // A cell drawn as text, '#' for ink, rows from the top; missing rows are clear.
@@ -75,21 +74,16 @@ TEST(GlyphShapeTest, AFlipJudgedSafeNeverChangesTheShape) {
   EXPECT_GT(judgedSafe, 100);  // the check is not vacuous
 }
 
-class HangulShapesTest : public HeadlessTest {
+class HangulShapesTest : public testing_support::FontResetTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
+    FontResetTest::SetUp();
     const std::string dir = std::string(TARVOLA_DATA_DIR) + "/fonts/";
     if (!std::filesystem::exists(dir + "fnt0000.fnt")) GTEST_SKIP() << "content not built";
     std::string error;
     if (!unifont::Read(unifont::DefaultPath(), reference, error)) GTEST_SKIP() << error;
-    ResetFonts();
     LoadFonts(window, dir + "fnt0000.fnt", dir + "fnt0001.fnt");
     ASSERT_TRUE(Boxes().empty());
-  }
-  void TearDown() override {
-    ResetFonts();
-    HeadlessTest::TearDown();
   }
 
   static FullGlyph Composed(char32_t syllable) {

@@ -1,24 +1,23 @@
 // The notice line over the wait image.
+#include "engine/text/notice.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "engine/platform/display_device.h"
 #include "engine/text/fonts.h"
-#include "engine/text/notice.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/text/font_reset_fixture.h"
 
 namespace {
 
-using testing_support::HeadlessTest;
 using testing_support::PixelAt;
 
-class NoticeTest : public HeadlessTest {
+class NoticeTest : public testing_support::FontResetTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
+    FontResetTest::SetUp();
     BringUpDisplay();
-    ResetFonts();
     // Every glyph has ink in its left half only.
     std::memset(fonts.HalfWidthGlyphs, 0xF0, sizeof fonts.HalfWidthGlyphs);
     ASSERT_EQ(CreateOffscreenSurface(window, notice.waitSurface, 640, 480, 0), 1);
@@ -26,8 +25,7 @@ class NoticeTest : public HeadlessTest {
   }
   void TearDown() override {
     notice.waitSurface.reset();
-    ResetFonts();
-    HeadlessTest::TearDown();
+    FontResetTest::TearDown();
   }
 };
 
