@@ -79,8 +79,8 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
        {"bin/tarvola", "bin/tarvola-stream", "bin/ZGFView", "share/tarvola/test.zgf",
         "share/tarvola/FLIGHT.WAV", "share/tarvola/fonts", "share/tarvola/stn001",
         "share/applications/com.quorath.Tarvola.desktop",
-        "share/metainfo/com.quorath.Tarvola.metainfo.xml", "share/man/man6/tarvola.6",
-        "share/man/man6/tarvola-stream.6", "share/man/man1/ZGFView.1"}) {
+        "share/metainfo/com.quorath.Tarvola.metainfo.xml", "share/man/man6/tarvola.6.gz",
+        "share/man/man6/tarvola-stream.6.gz", "share/man/man1/ZGFView.1.gz"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
   // What the content generator writes for developers or for the icon theme,
