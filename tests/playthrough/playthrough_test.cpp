@@ -24,7 +24,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using shell_test::ConfigFile;
+using shell_test::ProgramBuilt;
+using shell_test::ProgramTestName;
 
 // Keys that only a developer would press.
 constexpr const char* kDeveloperKeys[] = {"Home",     "End", "Insert", "Delete", "PageUp",
@@ -114,16 +115,8 @@ class WholeGame : public shell_test::ProgramRun, public ::testing::WithParamInte
 
 TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   const Playthrough p = GetParam();
-  if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / p.program)) {
-    GTEST_SKIP() << p.program << " is not built";
-  }
-  if (!p.defaultConfiguration) {
-    fs::create_directories(configDir);
-    const auto bytes = ConfigFile(300, p.slowdown, 0);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  if (!ProgramBuilt(p.program)) GTEST_SKIP() << p.program << " is not built";
+  if (!p.defaultConfiguration) WriteConfig(300, p.slowdown, 0);
   const fs::path winning = fs::path(TARVOLA_SOURCE_DIR) / "tests/combat/winning";
 
   // Space held through the clips, the prologue and the title (each
@@ -222,11 +215,8 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Playthrough>& info) {
-  std::string program = info.param.program;
-  for (char& c : program) {
-    if (c == '-') c = '_';
-  }
-  std::string name = program + "_slowdown" + std::to_string(info.param.slowdown);
+  std::string name =
+      ProgramTestName(info.param.program) + "_slowdown" + std::to_string(info.param.slowdown);
   if (*info.param.language) name += std::string("_") + info.param.language;
   return name;
 }

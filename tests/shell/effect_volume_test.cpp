@@ -5,7 +5,6 @@
 // the level was changed on the options page.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/shell/program_run.h"
 #include "tools/mixlevels/mix_levels.h"
@@ -33,18 +32,12 @@ class EffectVolume : public ProgramRun, public ::testing::WithParamInterface<Pro
  protected:
   void SetUp() override {
     ProgramRun::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(TARVOLA_BUILD_DIR) / GetParam().name)) {
-      GTEST_SKIP() << GetParam().name << " is not built";
-    }
+    if (!ProgramBuilt(GetParam().name)) GTEST_SKIP() << GetParam().name << " is not built";
   }
   // The run's recording as 16-bit samples, the configuration given first.
   std::vector<int16_t> Record(int32_t volume, const std::string& script, int64_t frames) {
     std::filesystem::remove_all(configDir);
-    std::filesystem::create_directories(configDir);
-    const auto bytes = ConfigFile(volume, 200, 0);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteConfig(volume, 200, 0);
     const auto wav = dir / "mix.wav";
     EXPECT_EQ(Run("--max-frames " + std::to_string(frames) + " --audio-out " + wav.string(), script,
                   GetParam().name),
@@ -112,11 +105,7 @@ TEST_P(EffectVolume, ALevelSetOnTheOptionsPageHoldsForTheMenuAfterIt) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Program>& info) {
-  std::string name = info.param.name;
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
+  return ProgramTestName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EffectVolume, ::testing::ValuesIn(kPrograms), Name);

@@ -1,8 +1,6 @@
 // Both game programs: a confirm still held when the top menu starts (the
 // Enter that left the options page, the button 1 that left the title) does
 // not confirm the menu's item; only a press after its release does.
-#include <filesystem>
-#include <fstream>
 
 #include "tests/shell/program_run.h"
 
@@ -32,16 +30,7 @@ class MenuConfirm : public ProgramRun, public ::testing::WithParamInterface<Rout
  protected:
   void SetUp() override {
     ProgramRun::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(TARVOLA_BUILD_DIR) / GetParam().program)) {
-      GTEST_SKIP() << GetParam().program << " is not built";
-    }
-  }
-  void WriteConfig(int32_t joystick) {
-    std::filesystem::create_directories(configDir);
-    const auto bytes = ConfigFile(300, 200, joystick);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    if (!ProgramBuilt(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not built";
   }
   std::vector<int64_t> Frames(const std::string& screen) const {
     std::vector<int64_t> frames;
@@ -75,7 +64,7 @@ TEST_P(MenuConfirm, EnterHeldOnBackToMenuDoesNotReopenTheOptions) {
 
 TEST_P(MenuConfirm, ButtonOneHeldFromTheTitleDoesNotConfirmTheMenu) {
   const Route r = GetParam();
-  WriteConfig(1);
+  WriteConfig(300, 200, 1);
   const int64_t leave = r.title + 5;
   const std::string script = r.toTheTitle +
                              At(leave, leave + 15, "joy 0 32768 32768 1") +  // held 16 frames
@@ -102,11 +91,7 @@ TEST_P(MenuConfirm, SpaceLeavesTheTitleAndTheNextEnterConfirms) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Route>& info) {
-  std::string name = info.param.program;
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
+  return ProgramTestName(info.param.program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, MenuConfirm, ::testing::ValuesIn(kRoutes), Name);

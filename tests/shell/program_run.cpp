@@ -100,6 +100,14 @@ std::vector<uint8_t> ProgramRun::ConfigBytes() const {
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
+void ProgramRun::WriteConfig(int32_t volume, int32_t slowdown, int32_t joystick) const {
+  fs::create_directories(configDir);
+  const auto bytes = ConfigFile(volume, slowdown, joystick);
+  std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
 std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick) {
   std::vector<uint8_t> bytes;
   for (int32_t v : {volume, slowdown, joystick}) {
@@ -107,6 +115,17 @@ std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joysti
       bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
   }
   return bytes;
+}
+
+bool ProgramBuilt(const std::string& program) {
+  return fs::exists(fs::path(TARVOLA_BUILD_DIR) / program);
+}
+
+std::string ProgramTestName(std::string program) {
+  for (char& c : program) {
+    if (c == '-') c = '_';
+  }
+  return program;
 }
 
 bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pictureFile, int left,
