@@ -26,14 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using shell_test::ProgramBuilt;
 using shell_test::ProgramTestName;
+using shell_test::ScriptLine;
 
 // Keys that only a developer would press.
 constexpr const char* kDeveloperKeys[] = {"Home",     "End", "Insert", "Delete", "PageUp",
                                           "PageDown", "F2",  "F3",     "F4",     "Shift"};
-
-std::string Rule(int64_t first, int64_t last, const std::string& keys) {
-  return std::to_string(first) + "-" + std::to_string(last) + " " + keys + "\n";
-}
 
 // The hotel from the lobby's first frame s1: ten presses through the
 // conversation; right (with Space, which picks up the wallet on the way)
@@ -42,9 +39,9 @@ std::string Rule(int64_t first, int64_t last, const std::string& keys) {
 std::string HotelKeys(int64_t s1, int64_t leftUntil) {
   std::string keys;
   for (int press = 0; press < 10; ++press)
-    keys += Rule(s1 + 10 + 10 * press, s1 + 10 + 10 * press, "Space");
-  keys += Rule(s1 + 110, s1 + 360, "Right+Space");
-  keys += Rule(s1 + 370, leftUntil, "Left");
+    keys += ScriptLine(s1 + 10 + 10 * press, s1 + 10 + 10 * press, "Space");
+  keys += ScriptLine(s1 + 110, s1 + 360, "Right+Space");
+  keys += ScriptLine(s1 + 370, leftUntil, "Left");
   return keys;
 }
 
@@ -127,7 +124,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   ASSERT_GE(menu, 0) << "no top menu: " << err;
   const int64_t menuFrame = trace[menu].frame;
   const std::string toNewGame =
-      Rule(0, menuFrame, "Space") + Rule(menuFrame + 10, menuFrame + 10, "Enter");
+      ScriptLine(0, menuFrame, "Space") + ScriptLine(menuFrame + 10, menuFrame + 10, "Enter");
   const int64_t s1 = SceneStart(toNewGame, 1, menuFrame + 400);
   ASSERT_GT(s1, 0) << "no new game: " << err;
   // The walk left runs on until the elevator hall begins; then it is cut
@@ -198,8 +195,8 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   for (int scene = 1; scene <= 7; ++scene) {
     SCOPED_TRACE("exit question in scene " + std::to_string(scene));
     const int64_t esc = entries[scene] + (scene == 1 ? 120 : 30);
-    const std::string leave =
-        Truncated(script, esc - 1) + Rule(esc, esc, "Esc") + Rule(esc + 1, esc + 1, "Ctrl");
+    const std::string leave = Truncated(script, esc - 1) + ScriptLine(esc, esc, "Esc") +
+                              ScriptLine(esc + 1, esc + 1, "Ctrl");
     ASSERT_EQ(Run(Lang() + "--max-frames " + std::to_string(esc + 100), leave, p.program), 0)
         << err;
     const auto entered = All("scene");

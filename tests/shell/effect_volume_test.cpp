@@ -24,10 +24,6 @@ constexpr Program kPrograms[] = {
     {"tarvola-stream", "0-2 Space\n45-60 Esc\n100 Space\n110 Space\n", 110},
 };
 
-std::string At(int64_t frame, const std::string& keys) {
-  return std::to_string(frame) + " " + keys + "\n";
-}
-
 class EffectVolume : public ProgramRun, public ::testing::WithParamInterface<Program> {
  protected:
   void SetUp() override {
@@ -68,7 +64,7 @@ TEST_P(EffectVolume, AMenuMoveSoundsAtTheConfiguredLevel) {
   const Program p = GetParam();
   const int64_t move = p.menu + 10;
   const std::string quiet = p.toTheMenu;
-  const std::string moved = quiet + At(move, "Down");
+  const std::string moved = quiet + ScriptLine(move, "Down");
   const int64_t frames = move + 20;
   const auto full = Record(400, moved, frames);
   const int32_t fullPeak = PeakAfter(full, Record(400, quiet, frames), move);
@@ -86,19 +82,19 @@ TEST_P(EffectVolume, ALevelSetOnTheOptionsPageHoldsForTheMenuAfterIt) {
   const int64_t m = p.menu;
   // To the options page, the volume from 400 down to 200 (20 steps), back
   // to the menu, let go, and a move there.
-  const std::string toOptions =
-      std::string(p.toTheMenu) + At(m + 10, "Down") + At(m + 15, "Down") + At(m + 20, "Enter");
+  const std::string toOptions = std::string(p.toTheMenu) + ScriptLine(m + 10, "Down") +
+                                ScriptLine(m + 15, "Down") + ScriptLine(m + 20, "Enter");
   const std::string back = std::to_string(m + 30) + "-" + std::to_string(m + 49) + " Left\n" +
-                           At(m + 60, "Down") + At(m + 62, "Down") + At(m + 64, "Down") +
-                           At(m + 70, "Enter");
+                           ScriptLine(m + 60, "Down") + ScriptLine(m + 62, "Down") +
+                           ScriptLine(m + 64, "Down") + ScriptLine(m + 70, "Enter");
   const int64_t move = m + 90;
   const int64_t frames = move + 20;
   const auto quiet = Record(400, toOptions + back, frames);
-  const auto moved = Record(400, toOptions + back + At(move, "Up"), frames);
+  const auto moved = Record(400, toOptions + back + ScriptLine(move, "Up"), frames);
   EXPECT_EQ(ConfigBytes(), ConfigFile(200, 200, 0));
   const int32_t peak = PeakAfter(moved, quiet, move);
   const int32_t fullPeak =
-      PeakAfter(Record(400, std::string(p.toTheMenu) + At(m + 10, "Down"), m + 30),
+      PeakAfter(Record(400, std::string(p.toTheMenu) + ScriptLine(m + 10, "Down"), m + 30),
                 Record(400, p.toTheMenu, m + 30), m + 10);
   ASSERT_GT(fullPeak, 0);
   EXPECT_NEAR(20 * std::log10(static_cast<double>(peak) / fullPeak), -20.0, 0.3);

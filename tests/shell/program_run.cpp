@@ -109,6 +109,14 @@ std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joysti
   return bytes;
 }
 
+std::string ScriptLine(int64_t first, int64_t last, const std::string& keys) {
+  return std::to_string(first) + "-" + std::to_string(last) + " " + keys + "\n";
+}
+
+std::string ScriptLine(int64_t frame, const std::string& keys) {
+  return std::to_string(frame) + " " + keys + "\n";
+}
+
 bool ProgramBuilt(const std::string& program) {
   return fs::exists(fs::path(TARVOLA_BUILD_DIR) / program);
 }

@@ -51,6 +51,11 @@ class ProgramRun : public ::testing::Test {
 // Little-endian bytes of a configuration record.
 std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick);
 
+// A line of an input script: the keys held from frame first to frame last.
+std::string ScriptLine(int64_t first, int64_t last, const std::string& keys);
+// A line of an input script: the keys down in that one frame.
+std::string ScriptLine(int64_t frame, const std::string& keys);
+
 // True when build/PROGRAM exists (tarvola-stream may not be built).
 bool ProgramBuilt(const std::string& program);
 // A program's name as a test name: '-' becomes '_'.
