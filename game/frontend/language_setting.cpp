@@ -17,7 +17,7 @@ StoryLanguage ChooseStoryLanguage(const std::string& commandLine, const TextSett
   // Every language line is read in order, so a bad line after a good one is
   // ignored as it says and the good one still holds.
   for (const TextSetting& entry : settings.entries) {
-    if (!SameTextSettingName(entry.name, "language")) continue;
+    if (!SameTextSettingName(entry.name, kLanguageSettingName)) continue;
     if (!StoryLanguageNamed(entry.value, language)) {
       ReportTextSetting(settings, entry, "language must be ko or en, not \"" + entry.value + "\"");
     }

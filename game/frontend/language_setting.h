@@ -4,9 +4,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/content/story_language.h"
 #include "game/frontend/text_settings.h"
+
+// The name of the settings line that chooses the language.
+inline constexpr std::string_view kLanguageSettingName = "language";
 
 // commandLine: the value of --lang, already checked; empty when not given.
 // A settings value that names no language is reported on standard error and

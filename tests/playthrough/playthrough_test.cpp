@@ -24,15 +24,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using shell_test::ConfigFile;
+using shell_test::ProgramBuilt;
+using shell_test::ProgramTestName;
+using shell_test::ScriptLine;
 
 // Keys that only a developer would press.
 constexpr const char* kDeveloperKeys[] = {"Home",     "End", "Insert", "Delete", "PageUp",
                                           "PageDown", "F2",  "F3",     "F4",     "Shift"};
-
-std::string Rule(int64_t first, int64_t last, const std::string& keys) {
-  return std::to_string(first) + "-" + std::to_string(last) + " " + keys + "\n";
-}
 
 // The hotel from the lobby's first frame s1: ten presses through the
 // conversation; right (with Space, which picks up the wallet on the way)
@@ -41,9 +39,9 @@ std::string Rule(int64_t first, int64_t last, const std::string& keys) {
 std::string HotelKeys(int64_t s1, int64_t leftUntil) {
   std::string keys;
   for (int press = 0; press < 10; ++press)
-    keys += Rule(s1 + 10 + 10 * press, s1 + 10 + 10 * press, "Space");
-  keys += Rule(s1 + 110, s1 + 360, "Right+Space");
-  keys += Rule(s1 + 370, leftUntil, "Left");
+    keys += ScriptLine(s1 + 10 + 10 * press, s1 + 10 + 10 * press, "Space");
+  keys += ScriptLine(s1 + 110, s1 + 360, "Right+Space");
+  keys += ScriptLine(s1 + 370, leftUntil, "Left");
   return keys;
 }
 
@@ -114,16 +112,8 @@ class WholeGame : public shell_test::ProgramRun, public ::testing::WithParamInte
 
 TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   const Playthrough p = GetParam();
-  if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / p.program)) {
-    GTEST_SKIP() << p.program << " is not built";
-  }
-  if (!p.defaultConfiguration) {
-    fs::create_directories(configDir);
-    const auto bytes = ConfigFile(300, p.slowdown, 0);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-  }
+  if (!ProgramBuilt(p.program)) GTEST_SKIP() << p.program << " is not built";
+  if (!p.defaultConfiguration) WriteConfig(300, p.slowdown, 0);
   const fs::path winning = fs::path(TARVOLA_SOURCE_DIR) / "tests/combat/winning";
 
   // Space held through the clips, the prologue and the title (each
@@ -134,7 +124,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   ASSERT_GE(menu, 0) << "no top menu: " << err;
   const int64_t menuFrame = trace[menu].frame;
   const std::string toNewGame =
-      Rule(0, menuFrame, "Space") + Rule(menuFrame + 10, menuFrame + 10, "Enter");
+      ScriptLine(0, menuFrame, "Space") + ScriptLine(menuFrame + 10, menuFrame + 10, "Enter");
   const int64_t s1 = SceneStart(toNewGame, 1, menuFrame + 400);
   ASSERT_GT(s1, 0) << "no new game: " << err;
   // The walk left runs on until the elevator hall begins; then it is cut
@@ -205,8 +195,8 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   for (int scene = 1; scene <= 7; ++scene) {
     SCOPED_TRACE("exit question in scene " + std::to_string(scene));
     const int64_t esc = entries[scene] + (scene == 1 ? 120 : 30);
-    const std::string leave =
-        Truncated(script, esc - 1) + Rule(esc, esc, "Esc") + Rule(esc + 1, esc + 1, "Ctrl");
+    const std::string leave = Truncated(script, esc - 1) + ScriptLine(esc, esc, "Esc") +
+                              ScriptLine(esc + 1, esc + 1, "Ctrl");
     ASSERT_EQ(Run(Lang() + "--max-frames " + std::to_string(esc + 100), leave, p.program), 0)
         << err;
     const auto entered = All("scene");
@@ -222,11 +212,8 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Playthrough>& info) {
-  std::string program = info.param.program;
-  for (char& c : program) {
-    if (c == '-') c = '_';
-  }
-  std::string name = program + "_slowdown" + std::to_string(info.param.slowdown);
+  std::string name =
+      ProgramTestName(info.param.program) + "_slowdown" + std::to_string(info.param.slowdown);
   if (*info.param.language) name += std::string("_") + info.param.language;
   return name;
 }

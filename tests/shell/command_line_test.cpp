@@ -65,7 +65,7 @@ TEST_F(CommandLine, HelpSaysWhatTheProgramIsThenEndsWithItsKeys) {
 TEST_F(CommandLine, TheGameProgramsTakeTheStorysLanguageTheViewerDoesNot) {
   const std::string line = "\n  --lang LANG       the story's language: ko (default) or en\n";
   for (const char* program : {"tarvola", "tarvola-stream"}) {
-    if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / program)) continue;
+    if (!ProgramBuilt(program)) continue;
     ASSERT_EQ(RunBare(program, "--help"), 0) << program;
     EXPECT_NE(out.find(line), std::string::npos) << program << "\n" << out;
   }
@@ -181,7 +181,7 @@ TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
       {(dir / "file").string(), "is not a folder"},
   };
   for (const char* program : {"tarvola", "tarvola-stream"}) {
-    if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / program)) continue;
+    if (!ProgramBuilt(program)) continue;
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(program) + " " + c.folder);
       EXPECT_EQ(RunBare(program, "--headless --max-frames 600 --config-dir " + configDir.string() +

@@ -5,7 +5,6 @@
 // the level was changed on the options page.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "tests/shell/program_run.h"
 #include "tools/mixlevels/mix_levels.h"
@@ -25,26 +24,16 @@ constexpr Program kPrograms[] = {
     {"tarvola-stream", "0-2 Space\n45-60 Esc\n100 Space\n110 Space\n", 110},
 };
 
-std::string At(int64_t frame, const std::string& keys) {
-  return std::to_string(frame) + " " + keys + "\n";
-}
-
 class EffectVolume : public ProgramRun, public ::testing::WithParamInterface<Program> {
  protected:
   void SetUp() override {
     ProgramRun::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(TARVOLA_BUILD_DIR) / GetParam().name)) {
-      GTEST_SKIP() << GetParam().name << " is not built";
-    }
+    if (!ProgramBuilt(GetParam().name)) GTEST_SKIP() << GetParam().name << " is not built";
   }
   // The run's recording as 16-bit samples, the configuration given first.
   std::vector<int16_t> Record(int32_t volume, const std::string& script, int64_t frames) {
     std::filesystem::remove_all(configDir);
-    std::filesystem::create_directories(configDir);
-    const auto bytes = ConfigFile(volume, 200, 0);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    WriteConfig(volume, 200, 0);
     const auto wav = dir / "mix.wav";
     EXPECT_EQ(Run("--max-frames " + std::to_string(frames) + " --audio-out " + wav.string(), script,
                   GetParam().name),
@@ -75,7 +64,7 @@ TEST_P(EffectVolume, AMenuMoveSoundsAtTheConfiguredLevel) {
   const Program p = GetParam();
   const int64_t move = p.menu + 10;
   const std::string quiet = p.toTheMenu;
-  const std::string moved = quiet + At(move, "Down");
+  const std::string moved = quiet + ScriptLine(move, "Down");
   const int64_t frames = move + 20;
   const auto full = Record(400, moved, frames);
   const int32_t fullPeak = PeakAfter(full, Record(400, quiet, frames), move);
@@ -93,30 +82,26 @@ TEST_P(EffectVolume, ALevelSetOnTheOptionsPageHoldsForTheMenuAfterIt) {
   const int64_t m = p.menu;
   // To the options page, the volume from 400 down to 200 (20 steps), back
   // to the menu, let go, and a move there.
-  const std::string toOptions =
-      std::string(p.toTheMenu) + At(m + 10, "Down") + At(m + 15, "Down") + At(m + 20, "Enter");
+  const std::string toOptions = std::string(p.toTheMenu) + ScriptLine(m + 10, "Down") +
+                                ScriptLine(m + 15, "Down") + ScriptLine(m + 20, "Enter");
   const std::string back = std::to_string(m + 30) + "-" + std::to_string(m + 49) + " Left\n" +
-                           At(m + 60, "Down") + At(m + 62, "Down") + At(m + 64, "Down") +
-                           At(m + 70, "Enter");
+                           ScriptLine(m + 60, "Down") + ScriptLine(m + 62, "Down") +
+                           ScriptLine(m + 64, "Down") + ScriptLine(m + 70, "Enter");
   const int64_t move = m + 90;
   const int64_t frames = move + 20;
   const auto quiet = Record(400, toOptions + back, frames);
-  const auto moved = Record(400, toOptions + back + At(move, "Up"), frames);
+  const auto moved = Record(400, toOptions + back + ScriptLine(move, "Up"), frames);
   EXPECT_EQ(ConfigBytes(), ConfigFile(200, 200, 0));
   const int32_t peak = PeakAfter(moved, quiet, move);
   const int32_t fullPeak =
-      PeakAfter(Record(400, std::string(p.toTheMenu) + At(m + 10, "Down"), m + 30),
+      PeakAfter(Record(400, std::string(p.toTheMenu) + ScriptLine(m + 10, "Down"), m + 30),
                 Record(400, p.toTheMenu, m + 30), m + 10);
   ASSERT_GT(fullPeak, 0);
   EXPECT_NEAR(20 * std::log10(static_cast<double>(peak) / fullPeak), -20.0, 0.3);
 }
 
 std::string Name(const ::testing::TestParamInfo<Program>& info) {
-  std::string name = info.param.name;
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
+  return ProgramTestName(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EffectVolume, ::testing::ValuesIn(kPrograms), Name);

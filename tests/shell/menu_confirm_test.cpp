@@ -1,8 +1,6 @@
 // Both game programs: a confirm still held when the top menu starts (the
 // Enter that left the options page, the button 1 that left the title) does
 // not confirm the menu's item; only a press after its release does.
-#include <filesystem>
-#include <fstream>
 
 #include "tests/shell/program_run.h"
 
@@ -24,24 +22,11 @@ constexpr Route kRoutes[] = {
     {"tarvola-stream", "0-2 Space\n45-60 Esc\n100 Space\n", 100},
 };
 
-std::string At(int64_t first, int64_t last, const std::string& keys) {
-  return std::to_string(first) + "-" + std::to_string(last) + " " + keys + "\n";
-}
-
 class MenuConfirm : public ProgramRun, public ::testing::WithParamInterface<Route> {
  protected:
   void SetUp() override {
     ProgramRun::SetUp();
-    if (!std::filesystem::exists(std::filesystem::path(TARVOLA_BUILD_DIR) / GetParam().program)) {
-      GTEST_SKIP() << GetParam().program << " is not built";
-    }
-  }
-  void WriteConfig(int32_t joystick) {
-    std::filesystem::create_directories(configDir);
-    const auto bytes = ConfigFile(300, 200, joystick);
-    std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+    if (!ProgramBuilt(GetParam().program)) GTEST_SKIP() << GetParam().program << " is not built";
   }
   std::vector<int64_t> Frames(const std::string& screen) const {
     std::vector<int64_t> frames;
@@ -55,13 +40,14 @@ class MenuConfirm : public ProgramRun, public ::testing::WithParamInterface<Rout
 TEST_P(MenuConfirm, EnterHeldOnBackToMenuDoesNotReopenTheOptions) {
   const Route r = GetParam();
   const int64_t menu = r.title + 10;  // left with Space on the title's tenth frame
-  const std::string script = r.toTheTitle + At(menu, menu, "Space") +
-                             At(menu + 10, menu + 10, "Down") + At(menu + 15, menu + 15, "Down") +
-                             At(menu + 20, menu + 20, "Enter") +  // the options page
-                             At(menu + 30, menu + 30, "Down") + At(menu + 32, menu + 32, "Down") +
-                             At(menu + 34, menu + 34, "Down") +   // BACK TO MENU
-                             At(menu + 40, menu + 54, "Enter") +  // held 15 frames
-                             At(menu + 90, menu + 90, "Enter");   // a new press
+  const std::string script =
+      r.toTheTitle + ScriptLine(menu, menu, "Space") + ScriptLine(menu + 10, menu + 10, "Down") +
+      ScriptLine(menu + 15, menu + 15, "Down") +
+      ScriptLine(menu + 20, menu + 20, "Enter") +  // the options page
+      ScriptLine(menu + 30, menu + 30, "Down") + ScriptLine(menu + 32, menu + 32, "Down") +
+      ScriptLine(menu + 34, menu + 34, "Down") +   // BACK TO MENU
+      ScriptLine(menu + 40, menu + 54, "Enter") +  // held 15 frames
+      ScriptLine(menu + 90, menu + 90, "Enter");   // a new press
   ASSERT_EQ(Run("--max-frames " + std::to_string(menu + 100), script, r.program), 0) << err;
   const auto menus = Frames("top menu");
   ASSERT_EQ(menus.size(), 2u);
@@ -75,13 +61,13 @@ TEST_P(MenuConfirm, EnterHeldOnBackToMenuDoesNotReopenTheOptions) {
 
 TEST_P(MenuConfirm, ButtonOneHeldFromTheTitleDoesNotConfirmTheMenu) {
   const Route r = GetParam();
-  WriteConfig(1);
+  WriteConfig(300, 200, 1);
   const int64_t leave = r.title + 5;
-  const std::string script = r.toTheTitle +
-                             At(leave, leave + 15, "joy 0 32768 32768 1") +  // held 16 frames
-                             At(leave + 25, leave + 25, "joy 0 32768 65535 0") +
-                             At(leave + 30, leave + 30, "joy 0 32768 65535 0") +  // OPTIONS
-                             At(leave + 40, leave + 40, "joy 0 32768 32768 1");
+  const std::string script =
+      r.toTheTitle + ScriptLine(leave, leave + 15, "joy 0 32768 32768 1") +  // held 16 frames
+      ScriptLine(leave + 25, leave + 25, "joy 0 32768 65535 0") +
+      ScriptLine(leave + 30, leave + 30, "joy 0 32768 65535 0") +  // OPTIONS
+      ScriptLine(leave + 40, leave + 40, "joy 0 32768 32768 1");
   ASSERT_EQ(Run("--max-frames " + std::to_string(leave + 60), script, r.program), 0) << err;
   EXPECT_EQ(Frames("top menu"), std::vector<int64_t>{leave});
   EXPECT_LT(Find("scene"), 0) << "the held button started a new game";
@@ -93,7 +79,7 @@ TEST_P(MenuConfirm, SpaceLeavesTheTitleAndTheNextEnterConfirms) {
   const Route r = GetParam();
   const int64_t menu = r.title + 10;
   const std::string script =
-      r.toTheTitle + At(menu, menu + 1, "Space") + At(menu + 2, menu + 2, "Enter");
+      r.toTheTitle + ScriptLine(menu, menu + 1, "Space") + ScriptLine(menu + 2, menu + 2, "Enter");
   ASSERT_EQ(Run("--max-frames " + std::to_string(menu + 40), script, r.program), 0) << err;
   EXPECT_EQ(Frames("top menu"), std::vector<int64_t>{menu});
   const int scene = Find("scene", "\"scene\":1");
@@ -102,11 +88,7 @@ TEST_P(MenuConfirm, SpaceLeavesTheTitleAndTheNextEnterConfirms) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Route>& info) {
-  std::string name = info.param.program;
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
+  return ProgramTestName(info.param.program);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, MenuConfirm, ::testing::ValuesIn(kRoutes), Name);

@@ -1,6 +1,4 @@
 // The top menu and the options page of `tarvola`, driven by scripted keys.
-#include <filesystem>
-#include <fstream>
 
 #include "tests/shell/program_run.h"
 
@@ -74,10 +72,7 @@ TEST_F(Menus, BackFromOptionsWithEnterHeldDoesNotReopenThem) {
 }
 
 TEST_F(Menus, JoystickMovesAndConfirmsAndItsButtonMustBeLetGoAfterTheOptions) {
-  std::filesystem::create_directories(configDir);
-  const auto on = ConfigFile(300, 200, 1);
-  std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
-      .write(reinterpret_cast<const char*>(on.data()), static_cast<std::streamsize>(on.size()));
+  WriteConfig(300, 200, 1);
   const std::string script = std::string(kToTheMenu) +
                              "20 joy 0 32768 0 0\n"         // up on item 0: nothing
                              "30-35 joy 0 32768 65535 0\n"  // held down: one move

@@ -1,12 +1,12 @@
 #include "tests/shell/program_run.h"
 
-#include <png.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/zgf/zgf_writer.h"
 
@@ -76,28 +76,28 @@ std::vector<uint16_t> ProgramRun::Snapshot(uint64_t frame) const {
   char name[32];
   std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
   const fs::path path = dir / "snaps" / name;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  std::vector<uint16_t> pixels;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+  int width = 0, height = 0;
+  std::vector<uint16_t> pixels = testing_support::ReadPngAsRgb565(path.string(), width, height);
+  if (pixels.empty()) {
     ADD_FAILURE() << "no snapshot " << path;
     return pixels;
   }
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr);
-  EXPECT_EQ(image.width, 640u);
-  EXPECT_EQ(image.height, 480u);
-  for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    pixels.push_back(
-        static_cast<uint16_t>((rgb[i] >> 3) << 11 | (rgb[i + 1] >> 2) << 5 | rgb[i + 2] >> 3));
-  }
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
   return pixels;
 }
 
 std::vector<uint8_t> ProgramRun::ConfigBytes() const {
   const std::string bytes = ReadFile(configDir / "Tarvola.cfg");
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+void ProgramRun::WriteConfig(int32_t volume, int32_t slowdown, int32_t joystick) const {
+  fs::create_directories(configDir);
+  const auto bytes = ConfigFile(volume, slowdown, joystick);
+  std::ofstream(configDir / "Tarvola.cfg", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick) {
@@ -107,6 +107,25 @@ std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joysti
       bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b)));
   }
   return bytes;
+}
+
+std::string ScriptLine(int64_t first, int64_t last, const std::string& keys) {
+  return std::to_string(first) + "-" + std::to_string(last) + " " + keys + "\n";
+}
+
+std::string ScriptLine(int64_t frame, const std::string& keys) {
+  return std::to_string(frame) + " " + keys + "\n";
+}
+
+bool ProgramBuilt(const std::string& program) {
+  return fs::exists(fs::path(TARVOLA_BUILD_DIR) / program);
+}
+
+std::string ProgramTestName(std::string program) {
+  for (char& c : program) {
+    if (c == '-') c = '_';
+  }
+  return program;
 }
 
 bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pictureFile, int left,

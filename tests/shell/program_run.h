@@ -36,6 +36,8 @@ class ProgramRun : public ::testing::Test {
   // The snapshot of a frame as RGB565, 640 x 480.
   std::vector<uint16_t> Snapshot(uint64_t frame) const;
   std::vector<uint8_t> ConfigBytes() const;
+  // Makes configDir and writes a configuration record there as Tarvola.cfg.
+  void WriteConfig(int32_t volume, int32_t slowdown, int32_t joystick) const;
   static std::string ReadFile(const std::filesystem::path& path);
 
   // Shell words run before the program, in the same shell (limits, traps).
@@ -48,6 +50,16 @@ class ProgramRun : public ::testing::Test {
 
 // Little-endian bytes of a configuration record.
 std::vector<uint8_t> ConfigFile(int32_t volume, int32_t slowdown, int32_t joystick);
+
+// A line of an input script: the keys held from frame first to frame last.
+std::string ScriptLine(int64_t first, int64_t last, const std::string& keys);
+// A line of an input script: the keys down in that one frame.
+std::string ScriptLine(int64_t frame, const std::string& keys);
+
+// True when build/PROGRAM exists (tarvola-stream may not be built).
+bool ProgramBuilt(const std::string& program);
+// A program's name as a test name: '-' becomes '_'.
+std::string ProgramTestName(std::string program);
 
 // True when the picture's opaque (nonzero) pixels, placed at (x, y), are all
 // in the frame as they are in the picture.

@@ -36,7 +36,7 @@ class RecordedRun : public shell_test::ProgramRun,
 
 TEST_P(RecordedRun, ReplaysToTheSameTrace) {
   const ReplayCase& c = GetParam();
-  if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / c.program)) GTEST_SKIP() << c.program;
+  if (!shell_test::ProgramBuilt(c.program)) GTEST_SKIP() << c.program;
   const fs::path recording = dir / "recording.txt";
   ASSERT_EQ(Run("--max-frames " + std::to_string(c.maxFrames) + " --record " + recording.string(),
                 c.script, c.program),

@@ -149,9 +149,7 @@ TEST_F(StartUp, AConfigFolderThatCannotBeWrittenLeavesTheGameOnItsDefaults) {
 }
 
 TEST_F(StartUp, StreamingBuildStartsWithItsOwnDefaultsAndHolds) {
-  if (!fs::exists(fs::path(TARVOLA_BUILD_DIR) / "tarvola-stream")) {
-    GTEST_SKIP() << "tarvola-stream is not built";
-  }
+  if (!ProgramBuilt("tarvola-stream")) GTEST_SKIP() << "tarvola-stream is not built";
   ASSERT_EQ(Run("--max-frames 1500", "", "tarvola-stream"), 0) << err;
   EXPECT_EQ(ConfigBytes(), ConfigFile(300, 0, 0));
   const auto waits = All("wait");
