@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/shell_command.h"
 #include "tests/support/trace_lines.h"
@@ -24,17 +24,11 @@ bool OnPath(const std::string& program) {
   return RunShell("command -v " + program + " >/dev/null").exitCode == 0;
 }
 
-// Width and height from a PNG's header chunk; 0, 0 when it is not a PNG.
+// Width and height from a PNG's header; 0, 0 when it is not a PNG.
 std::pair<uint32_t, uint32_t> PngSize(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return {0, 0};
-  if (header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
-  auto word = [&](int at) {
-    return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
-           (uint32_t{header[at + 2]} << 8) | header[at + 3];
-  };
-  return {word(16), word(20)};
+  int width = 0, height = 0;
+  if (!testing_support::ReadPngSize(path.string(), width, height)) return {0, 0};
+  return {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
 }
 
 class Installed : public ::testing::Test {
