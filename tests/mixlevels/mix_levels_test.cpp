@@ -8,34 +8,24 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/audio/audio_fixture.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Put(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i));
-}
-
 // A RIFF WAVE file of 16-bit samples; `claimed` overrides the data size.
 std::string Wave(uint32_t rate, uint16_t channels, uint16_t bits,
                  const std::vector<int16_t>& samples, int64_t claimed = -1) {
-  std::string data;
-  for (const int16_t s : samples) Put(data, static_cast<uint16_t>(s), 2);
-  std::string out = "RIFF";
-  Put(out, static_cast<uint32_t>(36 + data.size()), 4);
-  out += "WAVEfmt ";
-  Put(out, 16, 4);
-  Put(out, 1, 2);
-  Put(out, channels, 2);
-  Put(out, rate, 4);
-  Put(out, rate * channels * bits / 8, 4);
-  Put(out, channels * bits / 8, 2);
-  Put(out, bits, 2);
-  out += "data";
-  Put(out, claimed >= 0 ? static_cast<uint32_t>(claimed) : static_cast<uint32_t>(data.size()), 4);
-  return out + data;
+  std::vector<uint8_t> data;
+  for (const int16_t s : samples) {
+    data.push_back(static_cast<uint8_t>(s));
+    data.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+  }
+  const std::vector<uint8_t> bytes = audio_testing::RiffBytes(
+      {{"fmt ", audio_testing::FormatChunkBytes(1, channels, rate, bits)}, {"data", data, claimed}});
+  return std::string(bytes.begin(), bytes.end());
 }
 
 class MixLevelsTest : public ::testing::Test {
