@@ -23,8 +23,9 @@ std::string Wave(uint32_t rate, uint16_t channels, uint16_t bits,
     data.push_back(static_cast<uint8_t>(s));
     data.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
   }
-  const std::vector<uint8_t> bytes = audio_testing::RiffBytes(
-      {{"fmt ", audio_testing::FormatChunkBytes(1, channels, rate, bits)}, {"data", data, claimed}});
+  const std::vector<uint8_t> bytes =
+      audio_testing::RiffBytes({{"fmt ", audio_testing::FormatChunkBytes(1, channels, rate, bits)},
+                                {"data", data, claimed}});
   return std::string(bytes.begin(), bytes.end());
 }
 
