@@ -1,15 +1,14 @@
 // The contact sheet is written even when pictures are missing or broken, and
 // stays within its width.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "game/content/picture_files.h"
+#include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -22,19 +21,9 @@ struct PngSize {
 };
 
 PngSize ReadPngSize(const fs::path& path) {
-  PngSize size;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return size;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (!setjmp(png_jmpbuf(png))) {
-    png_init_io(png, file);
-    png_read_info(png, info);
-    size = {true, png_get_image_width(png, info), png_get_image_height(png, info)};
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-  return size;
+  int width = 0, height = 0;
+  const bool ok = testing_support::ReadPngSize(path.string(), width, height);
+  return {ok, static_cast<unsigned>(width), static_cast<unsigned>(height)};
 }
 
 int RunGallery(const fs::path& dataDir) {

@@ -1,3 +1,3 @@
 # The test runs the content generator itself.
 add_dependencies(test_${name} tarvola-assets)
-target_link_libraries(test_${name} PRIVATE tarvola_content PNG::PNG)
+target_link_libraries(test_${name} PRIVATE tarvola_content)

@@ -2,14 +2,13 @@
 // for it, the desktop entry and the metadata pass their validators, and the
 // installed programs find their content from any current folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shell_command.h"
 #include "tests/support/trace_lines.h"
 
 namespace {
@@ -18,31 +17,17 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAppId = "com.quorath.Tarvola";
 
-struct Result {
-  int code = -1;
-  std::string output;  // stdout and stderr together
-};
-
-Result Shell(const std::string& command) {
-  Result result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-  const int status = pclose(pipe);
-  result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+using Result = testing_support::ShellResult;
+using testing_support::RunShell;
 
 bool OnPath(const std::string& program) {
-  return Shell("command -v " + program + " >/dev/null").code == 0;
+  return RunShell("command -v " + program + " >/dev/null").exitCode == 0;
 }
 
-// Width and height of a PNG; 0, 0 when it is no readable PNG.
+// Width and height from a PNG's header; 0, 0 when it is not a PNG.
 std::pair<uint32_t, uint32_t> PngSize(const fs::path& path) {
   int width = 0, height = 0;
-  testing_support::ReadPngAsRgb565(path.string(), width, height);
+  if (!testing_support::ReadPngSize(path.string(), width, height)) return {0, 0};
   return {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
 }
 
@@ -52,12 +37,12 @@ class Installed : public ::testing::Test {
   static void SetUpTestSuite() {
     root = testing_support::MakeScratchFolder("install");
     prefix = fs::path(root) / "prefix";
-    installed = Shell(std::string("'") + TARVOLA_CMAKE + "' --install '" + TARVOLA_BUILD_DIR +
-                      "' --prefix '" + prefix.string() + "'");
+    installed = RunShell(std::string("'") + TARVOLA_CMAKE + "' --install '" + TARVOLA_BUILD_DIR +
+                         "' --prefix '" + prefix.string() + "'");
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
 
-  void SetUp() override { ASSERT_EQ(installed.code, 0) << installed.output; }
+  void SetUp() override { ASSERT_EQ(installed.exitCode, 0) << installed.output; }
 
   static std::string root;
   static fs::path prefix;
@@ -98,12 +83,12 @@ TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {
     GTEST_SKIP() << "desktop-file-utils or appstream is not installed (scripts/deps.sh)";
   }
   const fs::path desktop = prefix / "share/applications" / (std::string(kAppId) + ".desktop");
-  const Result entry = Shell("desktop-file-validate '" + desktop.string() + "'");
-  EXPECT_EQ(entry.code, 0) << entry.output;
+  const Result entry = RunShell("desktop-file-validate '" + desktop.string() + "'");
+  EXPECT_EQ(entry.exitCode, 0) << entry.output;
   EXPECT_EQ(entry.output, "");
   const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
-  const Result metadata = Shell("appstreamcli validate --no-net '" + metainfo.string() + "'");
-  EXPECT_EQ(metadata.code, 0) << metadata.output;
+  const Result metadata = RunShell("appstreamcli validate --no-net '" + metainfo.string() + "'");
+  EXPECT_EQ(metadata.exitCode, 0) << metadata.output;
 }
 
 // Run from a folder that holds no content, without --data: a program that
@@ -122,10 +107,10 @@ TEST_F(Installed, ProgramsFindTheirContentFromAnyFolder) {
   for (const auto& c : cases) {
     const fs::path trace = elsewhere / (std::string(c.program) + ".trace");
     const Result run =
-        Shell("cd '" + elsewhere.string() + "' && '" + (prefix / "bin" / c.program).string() +
-              "' --headless " + c.args + " --config-dir '" + (elsewhere / "config").string() +
-              "' --trace '" + trace.string() + "'");
-    EXPECT_EQ(run.code, 0) << c.program << ": " << run.output;
+        RunShell("cd '" + elsewhere.string() + "' && '" + (prefix / "bin" / c.program).string() +
+                 "' --headless " + c.args + " --config-dir '" + (elsewhere / "config").string() +
+                 "' --trace '" + trace.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << c.program << ": " << run.output;
     EXPECT_EQ(run.output, "") << c.program;
     int boxes = 0, exits = 0;
     for (const auto& line : testing_support::ReadTraceLines(trace.string())) {

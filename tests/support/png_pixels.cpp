@@ -23,4 +23,15 @@ std::vector<uint16_t> ReadPngAsRgb565(const std::string& path, int& width, int& 
   return pixels;
 }
 
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  width = height = 0;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  png_image_free(&image);
+  return true;
+}
+
 }  // namespace testing_support

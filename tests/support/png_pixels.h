@@ -12,4 +12,7 @@ namespace testing_support {
 // width and height.
 std::vector<uint16_t> ReadPngAsRgb565(const std::string& path, int& width, int& height);
 
+// The picture's size from its header alone; false when the file is no PNG.
+bool ReadPngSize(const std::string& path, int& width, int& height);
+
 }  // namespace testing_support

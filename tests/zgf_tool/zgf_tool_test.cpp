@@ -10,25 +10,15 @@
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/shell_command.h"
 #include "tools/zgf/zgf_writer.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;  // stdout and stderr
-};
+using RunResult = testing_support::ShellResult;
 
 RunResult RunZgf(const std::string& arguments) {
-  const std::string command = std::string(TARVOLA_BUILD_DIR) + "/zgf " + arguments + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char buffer[512];
-  while (fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return testing_support::RunShell(std::string(TARVOLA_BUILD_DIR) + "/zgf " + arguments);
 }
 
 class ZgfToolTest : public ::testing::Test {

@@ -4,10 +4,11 @@
 // desktop asks for: icons/hicolor/NxN/apps/tarvola.png (RGBA).
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/assets/art/canvas.h"
 #include "tools/assets/art/characters/hero_draw.h"
@@ -89,6 +90,13 @@ void DrawArdeko(cairo_t* cr) {
   cairo_restore(cr);
 }
 
+// Cairo's PNG encoder hands over the file's bytes piece by piece.
+cairo_status_t AppendPngBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
 void SaveIcon(const AssetContext& context, int size) {
   Canvas canvas = NewCanvas(size, size);
   cairo_scale(canvas.cr.get(), size / 256.0, size / 256.0);
@@ -99,16 +107,15 @@ void SaveIcon(const AssetContext& context, int size) {
   DrawArdeko(canvas.cr.get());
   cairo_surface_flush(canvas.surface.get());
   const std::string name = std::to_string(size) + "x" + std::to_string(size);
-  const std::filesystem::path folder =
-      std::filesystem::path(context.outDir) / "icons" / "hicolor" / name / "apps";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  const std::string path = (folder / "tarvola.png").string();
-  if (ec ||
-      cairo_surface_write_to_png(canvas.surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    std::fprintf(stderr, "tarvola-assets: cannot write %s\n", path.c_str());
+  const std::string path = "icons/hicolor/" + name + "/apps/tarvola.png";
+  std::vector<uint8_t> png;
+  if (cairo_surface_write_to_png_stream(canvas.surface.get(), AppendPngBytes, &png) !=
+      CAIRO_STATUS_SUCCESS) {
+    std::fprintf(stderr, "tarvola-assets: cannot write %s/%s\n", context.outDir.c_str(),
+                 path.c_str());
     std::exit(1);
   }
+  WriteContentFile(context, path, png);
   FreeCanvas(canvas);
 }
 

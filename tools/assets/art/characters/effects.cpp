@@ -125,7 +125,7 @@ void DrawGameOver(cairo_t* cr, int frame) {
   cairo_pattern_add_color_stop_rgb(fill.get(), 0.45, 0.98, 0.48, 0.12);
   cairo_pattern_add_color_stop_rgb(fill.get(), 0.55, 0.86, 0.18, 0.06);
   cairo_pattern_add_color_stop_rgb(fill.get(), 1.0, 0.45, 0.04, 0.04);
-  // Outline under the fill.get() so the letters keep their weight.
+  // Outline under the fill so the letters keep their weight.
   SetRgb(cr, 0x1A0404);
   cairo_set_line_width(cr, 4.0);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
