@@ -76,18 +76,18 @@ void WriteSnapshot(const uint16_t* pixels) {
 }  // namespace
 
 bool Start(const RunOptions& options, const std::string& programName) {
+  // Named first: every line Start says goes out under the program's name.
+  state.programName = programName;
   InputScript script;
   if (!options.inputFile.empty()) {
     std::string error;
     if (!LoadInputScript(options.inputFile, script, error)) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       return false;
     }
   }
-  state.programName = programName;
   if (!OpenTrace(options.traceFile)) {
-    std::fprintf(stderr, "%s: cannot write the trace %s\n", programName.c_str(),
-                 options.traceFile.c_str());
+    LogLine("cannot write the trace " + options.traceFile);
     return false;
   }
   // An earlier back end goes first: an SDL one shuts SDL down as it goes,
@@ -101,7 +101,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     std::string error;
     backend = CreateSdlBackend(options, script, error);
     if (!backend) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       CloseTrace();
       return false;
     }
@@ -109,13 +109,12 @@ bool Start(const RunOptions& options, const std::string& programName) {
   if (!options.recordFile.empty()) {
     std::string error;
     if (!StartInputRecording(options.recordFile, programName, error)) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       CloseTrace();
       return false;
     }
   }
   ResetState(options);
-  state.programName = programName;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
