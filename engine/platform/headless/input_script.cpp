@@ -65,12 +65,8 @@ bool Holds(const InputRule& rule, const InputPosition& at) {
 
 bool NamesPolls(const InputRule& rule) { return rule.firstPoll.given || rule.lastPoll.given; }
 
-bool Has(const std::vector<int>& keys, int vk) {
-  return std::find(keys.begin(), keys.end(), vk) != keys.end();
-}
-
 void AddOnce(std::vector<int>& keys, int vk) {
-  if (!Has(keys, vk)) keys.push_back(vk);
+  if (!ListsKey(keys, vk)) keys.push_back(vk);
 }
 
 }  // namespace
@@ -192,6 +188,10 @@ InputPosition RuleEnd(const InputRule& rule) {
   if (!rule.lastPoll.given && rule.last == UINT64_MAX) return kAfterEveryPoll;
   if (!rule.lastPoll.given) return InputPosition{rule.last + 1, 0, 0};
   return InputPosition{rule.last, rule.lastPoll.segment, rule.lastPoll.poll};
+}
+
+bool ListsKey(const std::vector<int>& keys, int vk) {
+  return std::find(keys.begin(), keys.end(), vk) != keys.end();
 }
 
 bool ReadScriptAt(const InputScript& script, ScriptCursor& cursor, const InputPosition& position,
