@@ -33,11 +33,10 @@ bool RealKeyDown(int vk) {
 void SdlApplyScript() {
   SdlScriptState& script = sdl.script;
   if (script.script.rules.empty()) return;
-  const InputPosition position = CurrentInputPosition();
-  if (position.frame == script.appliedFrame && !script.cursor.activeNamePolls) return;
-  script.appliedFrame = position.frame;
+  // The cursor knows the frame it read last: a poll where nothing can have
+  // changed reads nothing.
   ScriptKeys now;
-  if (!ReadScriptAt(script.script, script.cursor, position, now)) return;
+  if (!ReadScriptAt(script.script, script.cursor, CurrentInputPosition(), now)) return;
   for (int vk : script.script.allKeys) {
     const bool held = ListsKey(now.held, vk);
     const bool tapped = ListsKey(now.tapped, vk);
