@@ -1,7 +1,5 @@
 #include "engine/platform/platform.h"
 
-#include <zlib.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -68,9 +66,8 @@ void WriteSnapshot(const uint16_t* pixels) {
     ReportOutputFailure(error);
     return;
   }
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(pixels),
-                          static_cast<uInt>(kScreenWidth * kScreenHeight * 2));
-  TraceEvent("snap", {{"file", path}, {"crc32", static_cast<int64_t>(crc)}});
+  const uint32_t crc = FrameCrc32(pixels, static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  TraceEvent("snap", {{"file", path}, {"crc32", crc}});
 }
 
 }  // namespace
