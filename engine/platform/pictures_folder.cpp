@@ -1,37 +1,30 @@
 #include "engine/platform/pictures_folder.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/small_file.h"
 
 namespace platform {
 namespace {
 
 // Anything larger is not the desktop's small list of folders.
-constexpr std::streamoff kMaxUserDirsBytes = 64 * 1024;
+constexpr size_t kMaxUserDirsBytes = 64 * 1024;
 
 std::string Home() {
   const char* home = std::getenv("HOME");
   return home && *home ? home : "";
 }
 
-std::string ReadSmallFile(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      info.st_size > kMaxUserDirsBytes) {
-    return "";
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str().substr(0, static_cast<size_t>(kMaxUserDirsBytes));
+// The file's text; empty when it is missing, not a regular file or too large.
+std::string ReadUserDirs(const std::string& path) {
+  std::string text;
+  return ReadSmallFile(path, kMaxUserDirsBytes, text) == SmallFileRead::kRead ? text : "";
 }
 
 }  // namespace
@@ -68,7 +61,7 @@ std::string PicturesFolder() {
   const std::string config = xdg && xdg[0] == '/' ? xdg : home.empty() ? "" : home + "/.config";
   if (!config.empty()) {
     const std::string named =
-        PicturesFolderFromUserDirs(ReadSmallFile(config + "/user-dirs.dirs"), home);
+        PicturesFolderFromUserDirs(ReadUserDirs(config + "/user-dirs.dirs"), home);
     if (!named.empty()) return named;
   }
   return home.empty() ? "" : home + "/Pictures";

@@ -1,7 +1,5 @@
 #include "engine/platform/platform.h"
 
-#include <zlib.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -68,26 +66,25 @@ void WriteSnapshot(const uint16_t* pixels) {
     ReportOutputFailure(error);
     return;
   }
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(pixels),
-                          static_cast<uInt>(kScreenWidth * kScreenHeight * 2));
-  TraceEvent("snap", {{"file", path}, {"crc32", static_cast<int64_t>(crc)}});
+  const uint32_t crc = FrameCrc32(pixels, static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  TraceEvent("snap", {{"file", path}, {"crc32", crc}});
 }
 
 }  // namespace
 
 bool Start(const RunOptions& options, const std::string& programName) {
+  // Named first: every line Start says goes out under the program's name.
+  state.programName = programName;
   InputScript script;
   if (!options.inputFile.empty()) {
     std::string error;
     if (!LoadInputScript(options.inputFile, script, error)) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       return false;
     }
   }
-  state.programName = programName;
   if (!OpenTrace(options.traceFile)) {
-    std::fprintf(stderr, "%s: cannot write the trace %s\n", programName.c_str(),
-                 options.traceFile.c_str());
+    LogLine("cannot write the trace " + options.traceFile);
     return false;
   }
   // An earlier back end goes first: an SDL one shuts SDL down as it goes,
@@ -101,7 +98,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     std::string error;
     backend = CreateSdlBackend(options, script, error);
     if (!backend) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       CloseTrace();
       return false;
     }
@@ -109,13 +106,12 @@ bool Start(const RunOptions& options, const std::string& programName) {
   if (!options.recordFile.empty()) {
     std::string error;
     if (!StartInputRecording(options.recordFile, programName, error)) {
-      std::fprintf(stderr, "%s: %s\n", programName.c_str(), error.c_str());
+      LogLine(error);
       CloseTrace();
       return false;
     }
   }
   ResetState(options);
-  state.programName = programName;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();

@@ -1,5 +1,7 @@
 #include "engine/platform/trace.h"
 
+#include <zlib.h>
+
 #include <cstdio>
 
 #include "engine/platform/platform.h"
@@ -34,6 +36,11 @@ void CloseTrace() {
 }
 
 bool TraceOn() { return traceFile != nullptr; }
+
+uint32_t FrameCrc32(const uint16_t* pixels, size_t count) {
+  return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(pixels),
+                                     static_cast<uInt>(count * sizeof(uint16_t))));
+}
 
 std::string JsonEscape(const std::string& text) {
   std::string out;

@@ -2,6 +2,7 @@
 // the millisecond it happened at.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,10 @@ void CloseTrace();
 bool TraceOn();
 // Writes {"event": name, "frame": ..., "ms": ..., fields...}.
 void TraceEvent(const char* name, std::initializer_list<TraceField> fields);
+
+// The crc32 field of a picture's event (snap, screenshot): zlib's CRC-32 of
+// the pixels' bytes as they lie in memory.
+uint32_t FrameCrc32(const uint16_t* pixels, size_t count);
 
 // JSON string escaping (control characters, quotes, backslashes; bytes of
 // 0x80 and up are passed through as \u00XX so Johab text stays valid JSON).

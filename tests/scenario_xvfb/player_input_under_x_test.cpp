@@ -3,7 +3,6 @@
 // recorded with --record replays headless to the same scenes at the same
 // frames; a remapped key stands for its game key; F12 saves the frame.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "tests/scenario_xvfb/x_close_request.h"
 #include "tests/scenario_xvfb/x_session.h"
 #include "tests/support/png_pixels.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/trace_lines.h"
 
 namespace {
@@ -64,12 +64,7 @@ class PlayerOnX : public ::testing::Test {
     if (!scenario::OnPath("Xvfb") || !scenario::OnPath("xdotool")) {
       GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    dir = (fs::temp_directory_path() / ("tarvola-replay-" + name + "-")).string() +
-          std::to_string(::getpid());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = testing_support::MakeScratchFolder("replay");
     std::string error;
     ASSERT_TRUE(scenario::StartXvfb(session, "1280x1024x24", error)) << error;
   }

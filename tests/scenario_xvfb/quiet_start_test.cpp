@@ -2,11 +2,11 @@
 // so in one line of its own, and nothing of ALSA's, SDL's or Wayland's own
 // reaches the terminal.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "tests/scenario_xvfb/x_session.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ TEST(QuietStart, WithoutASoundDeviceTheGameSaysSoInOneLine) {
   scenario::XSession session;
   std::string error;
   ASSERT_TRUE(scenario::StartXvfb(session, "1024x768x24", error)) << error;
-  const std::string dir =
-      (std::filesystem::temp_directory_path() / ("tarvola-quiet-" + std::to_string(::getpid())))
-          .string();
-  std::filesystem::create_directories(dir);
+  const std::string dir = testing_support::MakeScratchFolder("quiet");
   for (const char* program : {"tarvola", "tarvola-stream"}) {
     const std::string output = dir + "/" + program + ".txt";
     // ALSA, asked for a device that does not exist, fails as on a machine

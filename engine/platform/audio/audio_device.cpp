@@ -1,7 +1,6 @@
 // Opening and closing the sound device, and the clock-driven mixing of the
 // headless and silent sinks.
 #include <chrono>
-#include <cstdio>
 #include <map>
 
 #include "engine/platform/audio/mixer_state.h"
@@ -93,9 +92,7 @@ bool OpenAudioDevice() {
       static bool told = false;
       if (!told) {
         told = true;
-        const std::string& name = ProgramName();
-        std::fprintf(stderr, "%s%sno sound device: playing without sound\n", name.c_str(),
-                     name.empty() ? "" : ": ");
+        LogLine("no sound device: playing without sound");
       }
       OpenClockSink(AudioSink::kSilent, kHeadlessRate);
     }

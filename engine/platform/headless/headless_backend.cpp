@@ -38,16 +38,13 @@ void HeadlessBackend::ApplyScript() {
   appliedFrame = position.frame;
   ScriptKeys now;
   if (!ReadScriptAt(script, cursor, position, now)) return;
-  auto has = [](const std::vector<int>& keys, int vk) {
-    return std::find(keys.begin(), keys.end(), vk) != keys.end();
-  };
   // Only a change reaches the key table: a key held over many frames went
   // down once, as a real key does. A new frame sets every scripted key.
   for (int vk : script.allKeys) {
-    const bool held = has(now.held, vk);
-    const bool tapped = has(now.tapped, vk);
+    const bool held = ListsKey(now.held, vk);
+    const bool tapped = ListsKey(now.tapped, vk);
     if (tapped) SetKeyState(vk, true);
-    if (newFrame || tapped || held != has(cursor.held, vk)) SetKeyState(vk, held);
+    if (newFrame || tapped || held != ListsKey(cursor.held, vk)) SetKeyState(vk, held);
   }
   cursor.held = now.held;
   if (now.close) RequestWindowClose();

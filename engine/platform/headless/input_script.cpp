@@ -1,15 +1,11 @@
 #include "engine/platform/headless/input_script.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include "engine/platform/keyboard.h"
+#include "engine/platform/small_file.h"
 
 namespace platform {
 namespace {
@@ -65,12 +61,8 @@ bool Holds(const InputRule& rule, const InputPosition& at) {
 
 bool NamesPolls(const InputRule& rule) { return rule.firstPoll.given || rule.lastPoll.given; }
 
-bool Has(const std::vector<int>& keys, int vk) {
-  return std::find(keys.begin(), keys.end(), vk) != keys.end();
-}
-
 void AddOnce(std::vector<int>& keys, int vk) {
-  if (!Has(keys, vk)) keys.push_back(vk);
+  if (!ListsKey(keys, vk)) keys.push_back(vk);
 }
 
 }  // namespace
@@ -147,33 +139,19 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-  // Opened without blocking and looked at first: a folder, a pipe with no
-  // writer or a device is refused at once instead of hanging or misread.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = "cannot read input script " + path;
-    return false;
-  }
-  struct stat info {};
-  std::string text, refusal;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    refusal = "input script " + path + " is not a regular file";
-  } else if (static_cast<uint64_t>(info.st_size) > kMaxScriptBytes) {
-    refusal = "input script " + path + " is larger than 1 MiB";
-  } else {
-    text.resize(static_cast<size_t>(info.st_size));
-    size_t got = 0;
-    while (got < text.size()) {
-      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
-    text.resize(got);  // a file cut short while read is read as far as it goes
-  }
-  ::close(fd);
-  if (!refusal.empty()) {
-    error = refusal;
-    return false;
+  std::string text;
+  switch (ReadSmallFile(path, kMaxScriptBytes, text)) {
+    case SmallFileRead::kRead:
+      break;
+    case SmallFileRead::kCannotOpen:
+      error = "cannot read input script " + path;
+      return false;
+    case SmallFileRead::kNotRegularFile:
+      error = "input script " + path + " is not a regular file";
+      return false;
+    case SmallFileRead::kTooLarge:
+      error = "input script " + path + " is larger than 1 MiB";
+      return false;
   }
   if (!ParseInputScript(text, script, error)) {
     error = path + ", " + error;
@@ -192,6 +170,10 @@ InputPosition RuleEnd(const InputRule& rule) {
   if (!rule.lastPoll.given && rule.last == UINT64_MAX) return kAfterEveryPoll;
   if (!rule.lastPoll.given) return InputPosition{rule.last + 1, 0, 0};
   return InputPosition{rule.last, rule.lastPoll.segment, rule.lastPoll.poll};
+}
+
+bool ListsKey(const std::vector<int>& keys, int vk) {
+  return std::find(keys.begin(), keys.end(), vk) != keys.end();
 }
 
 bool ReadScriptAt(const InputScript& script, ScriptCursor& cursor, const InputPosition& position,

@@ -71,6 +71,9 @@ struct ScriptKeys {
   bool close = false;
 };
 
+// Whether a list of keys (ScriptKeys, ScriptCursor::held) names vk.
+bool ListsKey(const std::vector<int>& keys, int vk);
+
 // Moves the cursor to the poll at position and reads the script there.
 // A cursor whose frame is UINT64_MAX starts afresh. Returns false, reading
 // nothing, when nothing can have changed since the previous poll of the same

@@ -1,8 +1,6 @@
 // F12: the frame in the window saved as a PNG in the pictures folder. The
 // picture is encoded and written on a thread of its own, so that the game
 // keeps its 60 Hz while the file is made.
-#include <zlib.h>
-
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -36,9 +34,8 @@ void SdlTakeScreenshot() {
     return;
   }
   std::vector<uint16_t> frame = sdl.present.shown;
-  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(frame.data()),
-                          static_cast<uInt>(frame.size() * sizeof(uint16_t)));
-  TraceEvent("screenshot", {{"file", path}, {"crc32", static_cast<int64_t>(crc)}});
+  const uint32_t crc = FrameCrc32(frame.data(), frame.size());
+  TraceEvent("screenshot", {{"file", path}, {"crc32", crc}});
   SdlFinishScreenshots();
   writer.thread = std::thread([path, frame = std::move(frame)] {
     std::string failure;

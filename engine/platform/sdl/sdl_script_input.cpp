@@ -33,14 +33,13 @@ bool RealKeyDown(int vk) {
 void SdlApplyScript() {
   SdlScriptState& script = sdl.script;
   if (script.script.rules.empty()) return;
-  const InputPosition position = CurrentInputPosition();
-  if (position.frame == script.appliedFrame && !script.cursor.activeNamePolls) return;
-  script.appliedFrame = position.frame;
+  // The cursor knows the frame it read last: a poll where nothing can have
+  // changed reads nothing.
   ScriptKeys now;
-  if (!ReadScriptAt(script.script, script.cursor, position, now)) return;
+  if (!ReadScriptAt(script.script, script.cursor, CurrentInputPosition(), now)) return;
   for (int vk : script.script.allKeys) {
-    const bool held = std::find(now.held.begin(), now.held.end(), vk) != now.held.end();
-    const bool tapped = std::find(now.tapped.begin(), now.tapped.end(), vk) != now.tapped.end();
+    const bool held = ListsKey(now.held, vk);
+    const bool tapped = ListsKey(now.tapped, vk);
     const auto it = std::find(script.held.begin(), script.held.end(), vk);
     const bool wasHeld = it != script.held.end();
     if (held == wasHeld && !tapped) continue;
@@ -57,10 +56,7 @@ void SdlApplyScript() {
   if (now.close) RequestWindowClose();
 }
 
-bool SdlScriptHoldsKey(int vk) {
-  const auto& held = sdl.script.held;
-  return std::find(held.begin(), held.end(), vk) != held.end();
-}
+bool SdlScriptHoldsKey(int vk) { return ListsKey(sdl.script.held, vk); }
 
 bool SdlScriptMentionsJoystick() { return sdl.script.script.mentionsJoystick; }
 

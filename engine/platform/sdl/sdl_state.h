@@ -44,7 +44,6 @@ struct SdlPresentState {
 // --input on a real window: the script's keys beside the real keyboard.
 struct SdlScriptState {
   InputScript script;
-  uint64_t appliedFrame = UINT64_MAX;  // frame whose rules the key state shows
   ScriptCursor cursor;
   std::vector<int> held;  // keys the script holds now
 };
