@@ -6,6 +6,7 @@
 
 #include "bench/bench_content.h"
 #include "engine/display/blit.h"
+#include "engine/platform/cpu_features.h"
 #include "engine/platform/keyed_copy.h"
 #include "engine/platform/surface.h"
 
@@ -102,11 +103,11 @@ void BM_CopyKeyedSse2(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyKeyedSse2);
 void BM_CopyKeyedAvx2(benchmark::State& state) {
-  CopyKeyedForm(state, platform::CopyRowsKeyedAvx2, platform::KeyedCopyHasAvx2());
+  CopyKeyedForm(state, platform::CopyRowsKeyedAvx2, platform::CpuHasAvx2());
 }
 BENCHMARK(BM_CopyKeyedAvx2);
 void BM_CopyKeyedAvx512(benchmark::State& state) {
-  CopyKeyedForm(state, platform::CopyRowsKeyedAvx512, platform::KeyedCopyHasAvx512());
+  CopyKeyedForm(state, platform::CopyRowsKeyedAvx512, platform::CpuHasAvx512BwVl());
 }
 BENCHMARK(BM_CopyKeyedAvx512);
 

@@ -93,20 +93,4 @@ __attribute__((target("avx512bw,avx512vl"))) void CopyRowsKeyedAvx512(uint16_t* 
   }
 }
 
-bool KeyedCopyHasAvx2() {
-  static const bool avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return avx2;
-}
-
-bool KeyedCopyHasAvx512() {
-  static const bool avx512 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx512bw") != 0 && __builtin_cpu_supports("avx512vl") != 0;
-  }();
-  return avx512;
-}
-
 }  // namespace platform

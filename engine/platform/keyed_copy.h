@@ -1,7 +1,8 @@
 // The black-keyed row copy in its three forms: SSE2 for every x86-64
 // processor, AVX2 for those that have it, and the 256-bit masked stores of
 // AVX-512 (BW and VL), which write the coloured pixels alone and so never
-// read the destination. CopyRowsKeyed picks the best one at start.
+// read the destination. CopyRowsKeyed picks the best one at start
+// (engine/platform/cpu_features.h says which the processor runs).
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,5 @@ void CopyRowsKeyedAvx2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, i
                        int width, int height);
 void CopyRowsKeyedAvx512(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                          int width, int height);
-
-// Whether this processor (and its system) runs the AVX2 form, and the
-// AVX-512 one.
-bool KeyedCopyHasAvx2();
-bool KeyedCopyHasAvx512();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/platform/cpu_features.h"
 #include "engine/platform/keyed_copy.h"
 
 namespace platform {
@@ -30,8 +31,8 @@ void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int s
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height) {
   // Chosen once: the processor does not change under a running program.
-  static const auto copy = KeyedCopyHasAvx512() ? CopyRowsKeyedAvx512
-                           : KeyedCopyHasAvx2() ? CopyRowsKeyedAvx2
+  static const auto copy = CpuHasAvx512BwVl() ? CopyRowsKeyedAvx512
+                           : CpuHasAvx2() ? CopyRowsKeyedAvx2
                                                 : CopyRowsKeyedSse2;
   copy(dst, dstPitchPixels, src, srcPitchPixels, width, height);
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstring>
 
+#include "engine/platform/cpu_features.h"
+
 namespace {
 
 // Row k of the table is byte k spread over eight pixels: 0xFFFF where its
@@ -64,17 +66,9 @@ __attribute__((target("avx2"))) void BlendWholeRowsAvx2(uint8_t* row, int pitch,
 
 }  // namespace
 
-bool GlyphBlendHasAvx2() {
-  static const bool avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return avx2;
-}
-
 void BlendGlyphCell(const GlyphTarget& target, int64_t x, int64_t y, const uint8_t* cell, int width,
                     uint16_t colour) {
-  BlendGlyphCellAs(GlyphBlendHasAvx2() ? GlyphBlendForm::kAvx2 : GlyphBlendForm::kSse2, target, x,
+  BlendGlyphCellAs(platform::CpuHasAvx2() ? GlyphBlendForm::kAvx2 : GlyphBlendForm::kSse2, target, x,
                    y, cell, width, colour);
 }
 

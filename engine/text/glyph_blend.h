@@ -21,8 +21,7 @@ void BlendGlyphCell(const GlyphTarget& target, int64_t x, int64_t y, const uint8
                     uint16_t colour);
 
 // The two forms behind BlendGlyphCell, which picks AVX2 where the processor
-// has it; they write the same pixels (tests run both).
+// has it (platform::CpuHasAvx2); they write the same pixels (tests run both).
 enum class GlyphBlendForm { kSse2, kAvx2 };
-bool GlyphBlendHasAvx2();
 void BlendGlyphCellAs(GlyphBlendForm form, const GlyphTarget& target, int64_t x, int64_t y,
                       const uint8_t* cell, int width, uint16_t colour);

@@ -1,6 +1,7 @@
 // The keyed row copy: the SSE2, AVX2 and AVX-512 forms against a one-pixel-at-a-time
 // reference, on every narrow width, at every alignment of both rows, with
 // black at the ends; and BltFast's copies of whole screen-wide surfaces.
+#include "engine/platform/cpu_features.h"
 #include "engine/platform/keyed_copy.h"
 
 #include <gtest/gtest.h>
@@ -75,8 +76,8 @@ TEST_P(KeyedCopyTest, WritesWhatThePixelByPixelCopyWrites) {
 INSTANTIATE_TEST_SUITE_P(
     EveryForm, KeyedCopyTest,
     testing::Values(Form{"SSE2", platform::CopyRowsKeyedSse2, true},
-                    Form{"AVX2", platform::CopyRowsKeyedAvx2, platform::KeyedCopyHasAvx2()},
-                    Form{"AVX512", platform::CopyRowsKeyedAvx512, platform::KeyedCopyHasAvx512()}),
+                    Form{"AVX2", platform::CopyRowsKeyedAvx2, platform::CpuHasAvx2()},
+                    Form{"AVX512", platform::CopyRowsKeyedAvx512, platform::CpuHasAvx512BwVl()}),
     [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
 
 // A copy of whole rows between surfaces as wide as the rectangle: every

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/cpu_features.h"
 #include "engine/text/compose.h"
 #include "engine/text/draw_string.h"
 #include "engine/text/fonts.h"
@@ -164,7 +165,7 @@ TEST_F(DrawStringReferenceTest, EveryGlyphInEveryStyleDrawsAsThePixelByPixelDraw
         Pattern(*sse2);
         StringAs(GlyphBlendForm::kSse2, *sse2, place.x, place.y, strings[s], colour, style);
         ASSERT_EQ(sse2->pixels, expected->pixels) << "SSE2, string " << s << " style " << style;
-        if (GlyphBlendHasAvx2()) {
+        if (platform::CpuHasAvx2()) {
           Pattern(*avx2);
           StringAs(GlyphBlendForm::kAvx2, *avx2, place.x, place.y, strings[s], colour, style);
           ASSERT_EQ(avx2->pixels, expected->pixels) << "AVX2, string " << s << " style " << style;
