@@ -67,7 +67,6 @@ bool StartInputRecording(const std::string& path, const std::string& programName
   return true;
 }
 
-bool InputRecording() { return recorder.file != nullptr; }
 
 void RecordPoll() {
   if (!recorder.file) return;

@@ -13,7 +13,6 @@ namespace platform {
 // Opens the file (false with a one-line reason when it cannot be written).
 bool StartInputRecording(const std::string& path, const std::string& programName,
                          std::string& error);
-bool InputRecording();
 // After every poll: the scripted keys that went down or up since the
 // previous one, and the close button.
 void RecordPoll();

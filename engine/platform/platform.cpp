@@ -126,7 +126,6 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
-const std::string& ProgramName() { return state.programName; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
@@ -140,8 +139,6 @@ void ReportOutputFailure(const std::string& line) {
   LogLine(line);
   state.outputFailed = true;
 }
-
-bool OutputFailed() { return state.outputFailed; }
 
 int Finish(int exitCode, const char* reason) {
   if (state.finished || !state.backend) return exitCode;

@@ -61,8 +61,6 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
-// The name Start was given ("tarvola"), for the program's own lines.
-const std::string& ProgramName();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,
@@ -75,7 +73,6 @@ int Finish(int exitCode, const char* reason = nullptr);
 void ReportOutputFailure(const std::string& line);
 // One line of the program's own log on stderr: "PROGRAM: line".
 void LogLine(const std::string& line);
-bool OutputFailed();
 // Work to do when the run finishes (recorders flushing their files).
 void AtFinish(std::function<void()> finisher);
 // Finish, then leave the process at once (used by --max-frames).
