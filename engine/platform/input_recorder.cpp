@@ -67,7 +67,6 @@ bool StartInputRecording(const std::string& path, const std::string& programName
   return true;
 }
 
-
 void RecordPoll() {
   if (!recorder.file) return;
   const InputPosition now = CurrentInputPosition();
