@@ -122,7 +122,8 @@ InkRun LongestRun(const FullGlyph& cell, int r) {
 }
 
 std::string Utf8(char32_t syllable) {
-  return {static_cast<char>(0xE0 | syllable >> 12), static_cast<char>(0x80 | (syllable >> 6 & 0x3F)),
+  return {static_cast<char>(0xE0 | syllable >> 12),
+          static_cast<char>(0x80 | (syllable >> 6 & 0x3F)),
           static_cast<char>(0x80 | (syllable & 0x3F))};
 }
 
@@ -151,9 +152,9 @@ TEST_F(HangulShapesTest, UAndYuOverAFinalNieAreOneBarWithStemsBelowIt) {
   constexpr int kFinalNieIndex = 4;
   for (int initial = 0; initial < 19; ++initial)
     for (const Vowel& vowel : kVowels) {
-      const char32_t syllable = johab::kFirstSyllable + static_cast<char32_t>(
-                                                            initial * 588 + vowel.unicodeIndex * 28 +
-                                                            kFinalNieIndex);
+      const char32_t syllable =
+          johab::kFirstSyllable +
+          static_cast<char32_t>(initial * 588 + vowel.unicodeIndex * 28 + kFinalNieIndex);
       const FullGlyph cell = Composed(syllable);
       int bar = 4;  // the widest row between the initial and the final
       for (int r = 5; r <= 10; ++r)
@@ -162,8 +163,11 @@ TEST_F(HangulShapesTest, UAndYuOverAFinalNieAreOneBarWithStemsBelowIt) {
       std::vector<int> stems;
       for (int c = span.first; c < span.last; ++c)
         if (assets::Inked(cell, bar + 1, c)) stems.push_back(c);
-      EXPECT_EQ(stems.size(), static_cast<size_t>(vowel.stems))
-          << Utf8(syllable) << ": " << stems.size() << " pixels under the bar in row " << bar;
+      if (stems.size() != static_cast<size_t>(vowel.stems)) {
+        ADD_FAILURE() << Utf8(syllable) << ": " << stems.size() << " pixels under the bar in row "
+                      << bar << ", not the " << vowel.stems << " of " << vowel.name << "'s stems";
+        continue;
+      }
       for (int c : stems)
         EXPECT_TRUE(assets::Inked(cell, bar + 2, c)) << Utf8(syllable) << ": a stem one pixel long";
     }
