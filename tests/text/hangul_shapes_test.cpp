@@ -1,6 +1,7 @@
 // Syllables composed from the generated font keep their strokes whole: each
-// has the strokes and counters of Unifont's cell for it, and the counting
-// itself holds on hand-drawn cells.
+// has the strokes and counters of Unifont's cell for it, save the few merges
+// that shared glyphs force, and the counting itself holds on hand-drawn
+// cells.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "tests/text/font_reset_fixture.h"
 #include "tools/assets/fonts/glyph_shape.h"
 #include "tools/assets/fonts/unifont_reader.h"
+#include "tools/fontcheck/common_syllables.h"
 
 namespace {
 
@@ -99,6 +101,32 @@ class HangulShapesTest : public testing_support::FontResetTest {
   unifont::Glyphs reference;
 };
 
+// Columns [first, last) of the longest run of ink in row r of a cell.
+struct InkRun {
+  int first = 0, last = 0;
+  int Length() const { return last - first; }
+};
+
+InkRun LongestRun(const FullGlyph& cell, int r) {
+  InkRun best;
+  for (int c = 0; c < 16;) {
+    if (!assets::Inked(cell, r, c)) {
+      ++c;
+      continue;
+    }
+    const int first = c;
+    while (c < 16 && assets::Inked(cell, r, c)) ++c;
+    if (c - first > best.Length()) best = {first, c};
+  }
+  return best;
+}
+
+std::string Utf8(char32_t syllable) {
+  return {static_cast<char>(0xE0 | syllable >> 12),
+          static_cast<char>(0x80 | (syllable >> 6 & 0x3F)),
+          static_cast<char>(0x80 | (syllable & 0x3F))};
+}
+
 TEST_F(HangulShapesTest, CompoundVowelsBeforeAFinalKeepUnifontsStrokesAndCounters) {
   // Common syllables with ㅘ ㅙ ㅚ ㅝ ㅞ ㅟ ㅢ and a final, whose initial one
   // glyph set draws for two places of Unifont's, and a few neighbours.
@@ -111,6 +139,56 @@ TEST_F(HangulShapesTest, CompoundVowelsBeforeAFinalKeepUnifontsStrokesAndCounter
                             << ": ours " << ours.components << " strokes, " << ours.holes
                             << " counters; Unifont's " << wanted.components << ", " << wanted.holes;
   }
+}
+
+TEST_F(HangulShapesTest, UAndYuOverAFinalNieAreOneBarWithStemsBelowIt) {
+  // Before ㄴ the vowel's bar is one pixel thick and its stem (ㅜ) or legs
+  // (ㅠ) hang two pixels or more under it, so that 눈 is not a heavy 는.
+  struct Vowel {
+    const char* name;
+    int unicodeIndex, stems;
+  };
+  constexpr Vowel kVowels[] = {{"ㅜ", 13, 1}, {"ㅠ", 17, 2}};
+  constexpr int kFinalNieIndex = 4;
+  for (int initial = 0; initial < 19; ++initial)
+    for (const Vowel& vowel : kVowels) {
+      const char32_t syllable =
+          johab::kFirstSyllable +
+          static_cast<char32_t>(initial * 588 + vowel.unicodeIndex * 28 + kFinalNieIndex);
+      const FullGlyph cell = Composed(syllable);
+      int bar = 4;  // the widest row between the initial and the final
+      for (int r = 5; r <= 10; ++r)
+        if (LongestRun(cell, r).Length() > LongestRun(cell, bar).Length()) bar = r;
+      const InkRun span = LongestRun(cell, bar);
+      std::vector<int> stems;
+      for (int c = span.first; c < span.last; ++c)
+        if (assets::Inked(cell, bar + 1, c)) stems.push_back(c);
+      if (stems.size() != static_cast<size_t>(vowel.stems)) {
+        ADD_FAILURE() << Utf8(syllable) << ": " << stems.size() << " pixels under the bar in row "
+                      << bar << ", not the " << vowel.stems << " of " << vowel.name << "'s stems";
+        continue;
+      }
+      for (int c : stems)
+        EXPECT_TRUE(assets::Inked(cell, bar + 2, c)) << Utf8(syllable) << ": a stem one pixel long";
+    }
+}
+
+TEST_F(HangulShapesTest, CommonSyllablesKeepUnifontsStrokesSaveTheMergesSharedGlyphsForce) {
+  // Before ㄴ Unifont draws ㅜ ㅠ ㅝ ㅞ ㅟ a row lower than before any other
+  // final, which parts strokes that touch before the others. One initial
+  // glyph and one vowel glyph serve every final, so these keep the touch
+  // their siblings (궉 궐 귁 쑥 쿡 퀵 웩 ...) have in Unifont.
+  const std::u32string kForcedMerges = U"권귄꿴뀐쉔쑨쒼웬췐쿤퀀퀸큔휀";
+  std::vector<bool> common;
+  std::string error;
+  ASSERT_TRUE(fontcheck::CommonSyllables(common, error)) << error;
+  std::string merged;
+  for (int s = 0; s < unifont::kSyllableCount; ++s) {
+    const char32_t syllable = johab::kFirstSyllable + static_cast<char32_t>(s);
+    if (!common[s] || kForcedMerges.find(syllable) != std::u32string::npos) continue;
+    if (ShapeOf(Composed(syllable)) != ShapeOf(reference.syllables[s])) merged += Utf8(syllable);
+  }
+  EXPECT_EQ(merged, "") << "common syllables whose strokes or counters are not Unifont's";
 }
 
 TEST_F(HangulShapesTest, EveryInitialBeforeACompoundVowelAndAFinalIsOneWholeConsonant) {

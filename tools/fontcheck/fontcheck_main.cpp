@@ -7,6 +7,7 @@
 // ones of KS X 1001. Draws the sample sheet over DATA_DIR/test.zgf and, when
 // asked, the sheet of syllables beside Unifont's at 4x.
 #include <cstdio>
+#include <string>
 
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/messages.h"
@@ -23,7 +24,14 @@ constexpr int kWorstShown = 48;
 // Syllables whose compound vowel and final once broke their strokes.
 constexpr char16_t kSamples[] = u"원권윈뭔된환놘뛴궈쥔왼완괜웬쉰횡";
 
-void Report(const fontcheck::Legibility& legibility) {
+// A syllable's UTF-8 bytes (every one is three bytes long).
+std::string Utf8(int s) {
+  const char32_t code = 0xAC00 + static_cast<char32_t>(s);
+  return {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+void Report(const fontcheck::Legibility& legibility, const std::vector<bool>& common) {
   std::printf("syllables: %zu\n", legibility.scores.size());
   std::printf("mean IoU: %.4f\n", legibility.meanIou);
   std::printf("mean IoU, compound vowel with a final: %.4f; all others: %.4f\n",
@@ -37,6 +45,11 @@ void Report(const fontcheck::Legibility& legibility) {
       "Unifont's (components, holes), common with a compound vowel and a final (%d): "
       "%.2f%%\n",
       legibility.commonCompoundCount, 100 * legibility.sameShapeCommonCompound);
+  std::string other;
+  for (size_t s = 0; s < legibility.scores.size(); ++s)
+    if (common[s] && !legibility.scores[s].SameShape()) other += Utf8(static_cast<int>(s));
+  std::printf("common syllables with other strokes or counters: %s\n",
+              other.empty() ? "none" : other.c_str());
 }
 
 }  // namespace
@@ -62,7 +75,7 @@ int main(int argc, char** argv) {
   }
   const fontcheck::Legibility legibility =
       fontcheck::MeasureLegibility(unifontGlyphs.syllables, common, kWorstShown);
-  Report(legibility);
+  Report(legibility, common);
 
   if (!fontcheck::WriteFontSheet(dataDir + "/test.zgf", argv[2], error)) {
     std::fprintf(stderr, "fontcheck: %s\n", error.c_str());

@@ -300,6 +300,61 @@ int TryFlips(Refiner& f, int g) {
   return flipped;
 }
 
+bool InkSquareAt(const FullGlyph& glyph, int r, int c) {
+  return Inked(glyph, r, c) && Inked(glyph, r, c + 1) && Inked(glyph, r + 1, c) &&
+         Inked(glyph, r + 1, c + 1);
+}
+
+// Whether (r, c) lies in an inked 2 x 2 square of `cell` where `want` has
+// none.
+bool NewSquareAround(const FullGlyph& cell, const FullGlyph& want, int r, int c) {
+  for (int y = r - 1; y <= r; ++y)
+    for (int x = c - 1; x <= c; ++x)
+      if (InkSquareAt(cell, y, x) && !InkSquareAt(want, y, x)) return true;
+  return false;
+}
+
+// Clears the ink of glyph g that shows only as a thickened stroke: pixels
+// that, in every syllable where no other glyph covers them, fill out a
+// 2 x 2 square that Unifont's cell lacks, and are wanted as ink nowhere
+// else. Unifont draws ㅜ and ㅠ a row lower before ㄴ than before every other
+// final; one vowel glyph serves all of them, so the fit gives ㄴ the lower
+// bar as well, a second row under the vowel's bar: a heavy bar over a stem
+// of one pixel, ㅜ hard to tell from ㅡ. Judged on the glyph as fitted, all
+// such pixels at once (clearing one must not make its neighbours look
+// wanted), and only when every syllable using g keeps its shape or gains
+// Unifont's.
+void DropThickeningOnlyInk(Refiner& f, int g) {
+  const std::vector<int>& users = f.users[g];
+  std::vector<FullGlyph> others;
+  for (int s : users) others.push_back(Others(f, s, g));
+  FullGlyph trial = f.font[g];
+  for (int r = 0; r < 16; ++r)
+    for (int c = 0; c < 16; ++c) {
+      if (!Inked(f.font[g], r, c)) continue;
+      bool thickens = false, wanted = false;
+      for (size_t u = 0; u < users.size() && !wanted; ++u) {
+        if (Inked(others[u], r, c)) continue;
+        FullGlyph cell = others[u];
+        for (int y = 0; y < 16; ++y) cell[y] |= f.font[g][y];
+        if (NewSquareAround(cell, f.want[users[u]], r, c))
+          thickens = true;
+        else
+          wanted = Inked(f.want[users[u]], r, c);
+      }
+      if (thickens && !wanted) trial[r] &= static_cast<uint16_t>(~(0x8000u >> c));
+    }
+  if (trial == f.font[g]) return;
+  for (size_t u = 0; u < users.size(); ++u) {
+    FullGlyph cell = others[u];
+    for (int y = 0; y < 16; ++y) cell[y] |= trial[y];
+    const GlyphShape shape = ShapeOf(cell);
+    if (shape != f.shape[users[u]] && shape != f.wantShape[users[u]]) return;
+  }
+  f.font[g] = trial;
+  for (int s : users) Settle(f, s);
+}
+
 bool ServesTwoPlaces(int g) {
   constexpr int kSet7 = 7;
   return g >= kSet7 * kInitialGlyphsPerSet && g < (kSet7 + 1) * kInitialGlyphsPerSet;
@@ -318,6 +373,7 @@ void RefineForLegibility(JamoFont& font, const std::vector<FullGlyph>& syllables
     f.wantShape.push_back(ShapeOf(syllables[s]));
     Settle(f, s);
   }
+  for (int g = 0; g < kJamoGlyphCount; ++g) DropThickeningOnlyInk(f, g);
   for (int sweep = 0; sweep < sweeps; ++sweep) {
     int changes = 0;
     for (int g = 0; g < kJamoGlyphCount; ++g) {

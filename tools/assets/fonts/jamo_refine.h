@@ -9,9 +9,11 @@
 
 namespace assets {
 
-// Moves whole glyphs by a pixel and flips single pixels, keeping each change
-// that raises the summed worth of the syllables using the glyph (IoU, plus a
-// larger share for having Unifont's (components, holes)). No change may
+// First clears the ink of a glyph that shows only as a thickened stroke (a
+// 2 x 2 square Unifont's cells lack, in every syllable where it shows).
+// Then moves whole glyphs by a pixel and flips single pixels, keeping each
+// change that raises the summed worth of the syllables using the glyph (IoU,
+// plus a larger share for having Unifont's (components, holes)). No change may
 // alter a syllable's strokes and counters unless it makes them Unifont's; a
 // flip may leave no lone pixel and may add no hook, nub, pinhole, doubled
 // bar, stray corner pixel or filled 2 x 2 square, in the glyph or in any
