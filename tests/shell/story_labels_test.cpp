@@ -45,7 +45,7 @@ class StoryLabels : public shell_test::ProgramRun {
   // those frames.
   Frames PlayToB70(const std::string& lang) {
     Frames f;
-    Run(lang + " --max-frames 3000", "0-3000 Space\n");
+    Run(lang + " --max-frames 1500", "0-1500 Space\n");
     const int menu = Find("screen", "\"screen\":\"top menu\"");
     EXPECT_GE(menu, 0) << err;
     if (menu < 0) return f;
@@ -117,6 +117,15 @@ std::pair<int, int> RowsThatDiffer(const std::vector<uint16_t>& a, const std::ve
   return rows;
 }
 
+// Pixels of the answer line's rows (240 to 255, right of x 150) in one colour.
+int AnswerPixelsOf(const std::vector<uint16_t>& frame, uint16_t colour) {
+  int n = 0;
+  if (frame.size() != 640u * 480u) return -1;
+  for (int y = 240; y < 256; ++y)
+    for (int x = 150; x < 640; ++x) n += frame[static_cast<size_t>(y) * 640 + x] == colour;
+  return n;
+}
+
 TEST_F(StoryLabels, KoreanKeepsTheSystemsLabelsEnglishChangesOnlyTheirRows) {
   const Frames ko = PlayToB70("");
   ASSERT_FALSE(HasFailure());
@@ -147,6 +156,15 @@ TEST_F(StoryLabels, KoreanKeepsTheSystemsLabelsEnglishChangesOnlyTheirRows) {
     EXPECT_LE(rows.second, shots[i].rows[1]);
   }
   KeepSnapshots("en");
+  // Over the taxi stop's awnings: the Korean answer line has the system's
+  // pink outline, the English one a dark one.
+  constexpr uint16_t kPink = (155 >> 3) << 11 | (55 >> 2) << 5 | (155 >> 3);
+  constexpr uint16_t kDark = 0x1111;
+  const auto english = Snapshot(static_cast<uint64_t>(en.taxiQuestion));
+  EXPECT_GT(AnswerPixelsOf(korean[0], kPink), 200);
+  EXPECT_EQ(AnswerPixelsOf(korean[0], kDark), 0);
+  EXPECT_EQ(AnswerPixelsOf(english, kPink), 0);
+  EXPECT_GT(AnswerPixelsOf(english, kDark), 200);
 }
 
 // A settings file that moves Ctrl and Space to other keys: the answer line
