@@ -12,6 +12,9 @@ namespace platform {
 // acts as itself; every key not remapped keeps acting as itself. False, with
 // a reason, when SDL knows no key of that name.
 bool RemapKey(int vk, const std::string& keyName, std::string& problem);
+// The name SDL gives the first key that the remapping made act as the game's
+// key vk ("F" after RemapKey(VK_CONTROL, "f")); empty when none does.
+std::string RemappedKeyName(int vk);
 // Forgets every remapping (tests).
 void ClearKeyRemaps();
 

@@ -49,13 +49,12 @@ constexpr const char* kOptionLines[] = {
     "  --help, -h        print this help",
 };
 
-// "ko (default) or en".
+// "ko or en".
 std::string LanguageList(const ProgramArguments& program) {
   std::string list;
   for (size_t i = 0; i < program.languages.size(); ++i) {
     if (i > 0) list += i + 1 == program.languages.size() ? " or " : ", ";
     list += program.languages[i];
-    if (i == 0) list += " (default)";
   }
   return list;
 }
@@ -148,7 +147,8 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
   // --lang stands with the options that shape a run, before --version.
   std::string language;
   if (!program.languages.empty()) {
-    language = "  --lang LANG       the story's language: " + LanguageList(program) + "\n";
+    language = "  --lang LANG       the story's language: " + LanguageList(program) +
+               " (default: from the locale, else " + program.languages[0] + ")\n";
   }
   for (const char* line : kOptionLines) {
     if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");

@@ -1,7 +1,8 @@
 // The ending's pages in English: the teaser of Part II, the production page,
 // the closing page and the thanks, padded to 49 bytes by the same rules as
-// the Korean pages. "To Be Continue..." and "Special Thanks to..." stand as
-// they do there.
+// the Korean pages. "Special Thanks to..." stands as it does there; the
+// closing line reads "To Be Continued..." where the Korean pages keep the
+// system's own "To Be Continue...".
 #include "game/content/ending_layout.h"
 
 using namespace ending_layout;
@@ -38,21 +39,21 @@ const std::array<const char*, kEndingPages* kEndingLinesPerPage> EnglishEndingLi
     Centred<"The Frames Left Behind">,
     kEmpty,
     // 5: production, the same people as the prologue's credits.
-    Centred<"Game Design  Han Do-yun   Scenario  Lee Se-a">,
-    Centred<"Programming  Jung Min-ho   Graphics  Yoon Ha-ram">,
-    Centred<"Animation  Seo Ji-an   Music  Kang Tae-o">,
-    Centred<"Sound Effects  Moon Ga-on   Director  Han Do-yun">,
+    Centred<"Game Design: Han Do-yun  Scenario: Lee Se-a">,
+    Centred<"Programming: Jung Min-ho  Graphics: Yoon Ha-ram">,
+    Centred<"Animation: Seo Ji-an  Music: Kang Tae-o">,
+    Centred<"Sound Effects: Moon Ga-on  Director: Han Do-yun">,
     Centred<"Produced by QUORATH INTERACTIVE WORKS">,
     // 6: closing.
     Centred<"Thank you for seeing Part I">,
     Centred<"through to the very end.">,
     kEmpty,
-    At<"To Be Continue...", 14>,
+    At<"To Be Continued...", 14>,
     kEmpty,
     // 7: thanks.
     At<" Special Thanks to...", 0>,
     At<"our families, who waited for us to finish,", 4>,
     At<"our friends, who tested through the night,", 4>,
     At<"and you, who enjoyed this game.", 4>,
-    At<"Thank you, from the bottom of our hearts.", 4>,
+    At<"Thank you from the bottom of our hearts.", 4>,
 };

@@ -5,7 +5,7 @@
 #include "game/content/text_limits.h"
 
 const std::array<const char*, kSceneMessageCount> sceneMessages = {
-    "지갑을 찾았다. 이제 택시를 탈 수 있다."_message,
+    "지갑을 찾았다. 이제 택시 승강장으로 가자."_message,
     // Before the fight.
     "침입자를 확인했습니다."_message,
     "당신에게는 이곳에 들어올 권한이 없습니다."_message,

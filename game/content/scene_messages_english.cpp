@@ -5,7 +5,7 @@
 #include "game/content/text_limits.h"
 
 const std::array<const char*, kSceneMessageCount> englishSceneMessages = {
-    "Found the wallet. Now I can take a taxi."_message,
+    "Found the wallet. Now out to the taxi stop."_message,
     // Before the fight.
     "Intruder identified."_message,
     "You are not authorized to enter this area."_message,
@@ -19,7 +19,7 @@ const std::array<const char*, kSceneMessageCount> englishSceneMessages = {
     "Tarvola will soon be ours."_message,
     "You will meet us again."_message,
     // The light that takes the hero.
-    "Executing final command. Transfer begins."_message,
+    "Executing final command. Transfer initiated."_message,
     "",
     "",
     "",

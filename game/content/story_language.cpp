@@ -3,8 +3,9 @@
 namespace {
 
 constexpr std::array<StoryTables, kStoryLanguages> kTables = {{
-    {&TalkTable, &speakerNames, &sceneMessages, &EndingLines},
-    {&EnglishTalkTable, &englishSpeakerNames, &englishSceneMessages, &EnglishEndingLines},
+    {&TalkTable, &speakerNames, &sceneMessages, &EndingLines, &kSystemStageLabels},
+    {&EnglishTalkTable, &englishSpeakerNames, &englishSceneMessages, &EnglishEndingLines,
+     &kEnglishStageLabels},
 }};
 
 StoryLanguage storyLanguage = StoryLanguage::kKorean;

@@ -8,6 +8,7 @@
 
 #include "game/content/ending_text.h"
 #include "game/content/scene_messages.h"
+#include "game/content/stage_labels.h"
 #include "game/content/talk_text.h"
 
 enum class StoryLanguage : int { kKorean = 0, kEnglish = 1 };
@@ -23,6 +24,7 @@ struct StoryTables {
   const std::array<const char*, 2>* speakerNames;
   const std::array<const char*, kSceneMessageCount>* sceneMessages;
   const std::array<const char*, kEndingPages * kEndingLinesPerPage>* endingLines;
+  const StageLabels* labels;
 };
 
 const StoryTables& StoryTablesOf(StoryLanguage language);

@@ -30,18 +30,24 @@ constexpr std::array<TalkGroup, kTalkGroups> BuildTalkTable() {
   // Why he goes up before he goes down: the one lift to B70 leaves from the top.
   lobby[6] = {"고마워. 센터까지는 택시를 타고 가."_talk, "B70으로 내려가는 직통 엘리베이터는"_talk,
               "152층 엘리베이터 홀에만 있어."_talk};
-  lobby[7] = {"경비들이 총을 들고 있을 거야. 조심해."_talk, "그리고... 꼭 살아서 돌아와."_talk,
-              kBlank};
+  // The gunmen's rule: a shot from a standing pose flies high and misses a
+  // crouching man, a crouched one flies low; his own low shot passes under
+  // them.
+  lobby[7] = {"경비들은 무장했어. 서서 쏘면 몸을 숙이고,"_talk,
+              "앉아서 쏘면 일어서서 맞서 쏴. 알았지?"_talk, "그리고... 꼭 살아서 돌아와."_talk};
   lobby[8] = {"걱정 마. 난 늘 돌아왔잖아."_talk, kBlank, kBlank};
-  lobby[9] = {"너도 여기서 몸조심하고 있어."_talk, "다녀올게, 세린."_talk, kBlank};
+  // The way out: the wallet in the room off the lobby, then the taxi stop.
+  lobby[9] = {"너도 여기서 몸조심하고 있어."_talk, "다녀올게, 세린."_talk,
+              "안쪽 방에 둔 지갑부터 챙기고 택시를 타자."_talk};
 
   table[kTalkTaxiStop][0] = {"이런... 주머니가 비었잖아."_talk, "택시비도 없이 어딜 가겠다고."_talk,
                              "지갑을 로비 안쪽 방에 두고 온 모양이군."_talk};
-  table[kTalkElevatorHall][0] = {"메인텀 센터 152층, 엘리베이터 홀이다."_talk,
-                                 "벌써 경비들이 눈치챘군."_talk,
+  // Each level's opening remark carries the hint of its new enemy.
+  table[kTalkElevatorHall][0] = {"메인텀 센터 152층. 벌써 경비들이 눈치챘군."_talk,
+                                 "바닥의 드론은 다가오기 전에 낮게 쏴야 해."_talk,
                                  "엘리베이터까지 뚫고 가야겠어."_talk};
-  table[kTalkB70Floor][0] = {"B70층... 경보가 울리고 있어."_talk,
-                             "놈들이 내가 온 걸 알고 있군."_talk,
+  table[kTalkB70Floor][0] = {"B70층... 경보가 울려. 놈들이 눈치챘군."_talk,
+                             "기어 다니는 놈은 몸을 숙이면 지나갈 거야."_talk,
                              "이 층 끝에 동력 통로가 있을 거야."_talk};
   // The system's hall: before the fight, when it answers, as it dies, and
   // when the light takes him.

@@ -1,5 +1,8 @@
 #include "game/frontend/language_setting.h"
 
+#include <optional>
+
+#include "game/frontend/locale_language.h"
 #include "game/frontend/text_settings.h"
 
 StoryLanguage ChooseStoryLanguage(const std::string& commandLine) {
@@ -16,11 +19,14 @@ StoryLanguage ChooseStoryLanguage(const std::string& commandLine, const TextSett
   }
   // Every language line is read in order, so a bad line after a good one is
   // ignored as it says and the good one still holds.
+  std::optional<StoryLanguage> chosen;
   for (const TextSetting& entry : settings.entries) {
     if (!SameTextSettingName(entry.name, kLanguageSettingName)) continue;
-    if (!StoryLanguageNamed(entry.value, language)) {
+    if (StoryLanguageNamed(entry.value, language)) {
+      chosen = language;
+    } else {
       ReportTextSetting(settings, entry, "language must be ko or en, not \"" + entry.value + "\"");
     }
   }
-  return language;
+  return chosen ? *chosen : StoryLanguageOfEnvironment();
 }

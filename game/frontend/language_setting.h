@@ -1,6 +1,6 @@
 // Which language the story is told in: --lang on the command line, else a
 // "language = en" (or ko) line in the text settings beside Tarvola.cfg, else
-// Korean.
+// the desktop's locale (locale_language.h), else Korean.
 #pragma once
 
 #include <string>

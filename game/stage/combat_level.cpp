@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/keys.h"
+#include "game/content/story_language.h"
 #include "game/stage/combat.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
@@ -44,7 +45,7 @@ void DrawLevelFront(WindowHandle window, const LevelData& level) {
   ExplosionStep(true, true, true);
   HeroShotStep(window, params);
   DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
-                level.title);
+                Story().labels->*level.title);
   DrawGameOverBanner();
   DrawLayerStrip(*level.foreground, 480, 0, true);
   DrawEnergy(window);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/display/display.h"
+#include "game/content/stage_labels.h"
 #include "game/stage/combat_state.h"
 
 struct LevelData {
@@ -18,7 +19,7 @@ struct LevelData {
   SurfaceHandle* foreground;
   int32_t entryHeroY;
   int32_t remarkGroup;
-  const char* title;
+  const char* StageLabels::*title;  // of the story's labels
   int skipKey;
   int32_t nextScene;
 };

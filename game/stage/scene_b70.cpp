@@ -11,7 +11,7 @@ const LevelData kB70FloorLevel{&kB70FloorParams,
                                &stage.mdbr04,
                                295,
                                3,
-                               "Part I-III : Mainterm Center B70th floor.",
+                               &StageLabels::b70FloorTitle,
                                platform::VK_PRIOR,
                                6};
 

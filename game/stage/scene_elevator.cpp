@@ -8,6 +8,7 @@
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
+#include "game/content/story_language.h"
 #include "game/stage/combat.h"
 #include "game/stage/combat_level.h"
 #include "game/stage/enemies.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Part I-II : Mainterm Center 152th floor.";
 constexpr int32_t kTopFloor = 152;
 constexpr int32_t kBottomFloor = -70;
 
@@ -49,7 +49,7 @@ void DrawHallEnemies(WindowHandle window) {
   ExplosionStep(true, true, false);
   HeroShotStep(window, params);
   DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
-                kTitle);
+                Story().labels->elevatorHallTitle);
   DrawGameOverBanner();
 }
 

@@ -3,6 +3,7 @@
 // right into the second room or left out to the taxi stop.
 #include "engine/display/display.h"
 #include "engine/input/keys.h"
+#include "game/content/story_language.h"
 #include "game/content/talk_text.h"
 #include "game/frontend/talk_box.h"
 #include "game/stage/game_state.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kLobbyTitle = "Part I-I : Oklas Hotel";
 // Which portrait (1 the hero, 2 Serin) each conversation step shows.
 constexpr int kConversationPortraits[10] = {2, 2, 2, 2, 2, 1, 2, 2, 1, 1};
 constexpr int kConversationSteps = 10;
@@ -40,8 +40,8 @@ void SceneHotelLobby(WindowHandle window) {
     if (g.companionShown == 1) {
       CopyToBackKeyed(kCompanionX, kCompanionY, stage.talkBoxSurface, kCompanionRect);
     }
-    DrawTitleCard(window, titleCounter, titleColour, 200, 200, kLobbyTitleBand, kLobbyTitle,
-                  g.talkDone == 0);
+    DrawTitleCard(window, titleCounter, titleColour, 200, 200, kLobbyTitleBand,
+                  Story().labels->lobbyTitle, g.talkDone == 0);
     if (g.talkDone == 0) {
       if (g.talkStep < kConversationSteps) {
         ShowTalkBox(window, kTalkLobby, g.talkStep, kConversationPortraits[g.talkStep]);

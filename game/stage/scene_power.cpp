@@ -12,7 +12,7 @@ const LevelData kPowerPassageLevel{&kPowerPassageParams,
                                    &stage.mdbb04,
                                    297,
                                    8,
-                                   "Part I-IV : Macroframe Power Passage.",
+                                   &StageLabels::powerPassageTitle,
                                    platform::VK_NEXT,
                                    7};
 

@@ -24,7 +24,6 @@ SystemFight systemFight;
 
 namespace {
 
-constexpr const char* kTitle = "   Part I-V : Macroframe I system!!!   ";
 constexpr Rect kSystemRect{400, 140, 595, 453};
 constexpr int32_t kLineColour = 0x5FF5;
 constexpr int32_t kLastLineColour = 0x55FF;
@@ -223,7 +222,7 @@ void SceneSystemFight(WindowHandle window) {
     ExplosionStep(false, false, true);
     HeroShotStep(window, params);
     DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
-                  kTitle);
+                  Story().labels->systemHallTitle);
     DrawGameOverBanner();
     HitsOnSystem();
     if (systemFight.energy < 0) systemFight.energy = 0;

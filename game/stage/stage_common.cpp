@@ -1,15 +1,18 @@
 #include "game/stage/stage_common.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/audio/sound.h"
 #include "engine/display/blit.h"
 #include "engine/display/drawing.h"
 #include "engine/display/pixel_rows.h"
 #include "engine/input/keys.h"
+#include "engine/platform/key_remap.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/platform.h"
 #include "engine/text/draw_string.h"
+#include "game/content/story_language.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_resources.h"
 #include "game/variant/build_variant.h"
@@ -134,12 +137,36 @@ bool StageMustEnd() {
   return true;
 }
 
+std::string ExitAnswerLine(const StageLabels& labels, const std::string& quitKeyName,
+                           const std::string& resumeKeyName) {
+  // A name the half-width font cannot draw (a byte from 0x80 up would be
+  // taken for Hangul), or too long for the line, gives way to the labels'
+  // own name: that key still answers.
+  auto shown = [&](const std::string& name, const char* own) {
+    const bool drawable =
+        !name.empty() && name.size() <= kAnswerKeyNameLimit &&
+        std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    if (!drawable) return std::string(own);
+    std::string written = name;
+    if (labels.capitalKeyNames) {
+      for (char& c : written) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return written;
+  };
+  return std::string(labels.answerBefore) + shown(quitKeyName, labels.quitKey) +
+         labels.answerBetween + shown(resumeKeyName, labels.resumeKey) + labels.answerAfter;
+}
+
 ExitAnswer ConfirmExit(WindowHandle window) {
   if (StageMustEnd()) return ExitAnswer::kQuit;
-  const int32_t outline = PackRgb565(155, 55, 155);
+  const StageLabels& labels = *Story().labels;
+  // Dark as the system's spoken lines, where the labels ask for it.
+  const int32_t outline = labels.darkExitOutline ? 0x1111 : PackRgb565(155, 55, 155);
   const int32_t plain = PackRgb565(255, 255, 255);
-  DrawOutlined(window, 150, 200, kExitQuestion, outline, plain);
-  DrawOutlined(window, 150, 240, kExitAnswers, outline, plain);
+  const std::string answers = ExitAnswerLine(labels, platform::RemappedKeyName(VK_CONTROL),
+                                             platform::RemappedKeyName(VK_SPACE));
+  DrawOutlined(window, 150, 200, labels.exitQuestion, outline, plain);
+  DrawOutlined(window, 150, 240, answers.c_str(), outline, plain);
   FlipScreen();
   for (;;) {
     if (StageMustEnd()) return ExitAnswer::kQuit;

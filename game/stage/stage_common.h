@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/display/display.h"
 #include "engine/display/sprite.h"
 #include "engine/input/joystick.h"
+#include "game/content/stage_labels.h"
 
 // Facing and walking direction.
 enum : int32_t { kFacingLeft = 0, kFacingRight = 1 };
@@ -58,11 +60,14 @@ void DrawOutlined(WindowHandle window, int x, int y, const char* text, int32_t o
 void DrawTitleCard(WindowHandle window, int32_t& counter, int32_t& colour, int x, int y,
                    TitleBand band, const char* text, bool shown = true);
 
-inline constexpr const char* kExitQuestion = "Do you want exit to WINDOWS?";
-inline constexpr const char* kExitAnswers = "   YES(CTRL or B1) / NO(SPACE or B2)";
+// The exit question's answer line of the story's labels, naming the keys that
+// answer: quitKeyName and resumeKeyName are the keys the player's settings
+// made stand for Ctrl and Space (empty: none; the labels' own names then).
+std::string ExitAnswerLine(const StageLabels& labels, const std::string& quitKeyName,
+                           const std::string& resumeKeyName);
 
 enum class ExitAnswer { kResume, kQuit };
-// The exit question over the last frame, waiting for Ctrl / button 1 (quit)
+// The exit question of the story's labels over the last frame, waiting for Ctrl / button 1 (quit)
 // or Space / button 2 (resume). On quit the music stops and `stageEnd` and
 // `quitFlag` are set; the scene then releases what it loaded itself and
 // returns. When the program must end meanwhile it answers quit at once.

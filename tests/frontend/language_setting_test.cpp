@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/frontend/config.h"
+#include "game/frontend/locale_language.h"
 #include "game/frontend/text_settings.h"
 #include "tests/support/scratch_folder.h"
 
@@ -52,6 +53,63 @@ TEST(LanguageSetting, CommandLineThenSettingsFileThenKorean) {
     }
   }
   SetConfigFolder("");
+}
+
+TEST(LanguageSetting, TheLocaleTellsTheLanguageAsLcAllThenLcMessagesThenLang) {
+  constexpr StoryLanguage ko = StoryLanguage::kKorean, en = StoryLanguage::kEnglish;
+  struct Case {
+    const char* lcAll;  // null: not set
+    const char* lcMessages;
+    const char* lang;
+    StoryLanguage expected;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, ko},
+      {nullptr, nullptr, "en_US.UTF-8", en},
+      {nullptr, nullptr, "de_DE.UTF-8", en},
+      {nullptr, nullptr, "en", en},
+      {nullptr, nullptr, "ko_KR.UTF-8", ko},
+      {nullptr, nullptr, "ko_KR.eucKR", ko},
+      {nullptr, nullptr, "ko", ko},
+      {nullptr, nullptr, "kok_IN", en},  // Konkani, not Korean
+      {nullptr, nullptr, "C", ko},
+      {nullptr, nullptr, "C.UTF-8", ko},
+      {nullptr, nullptr, "POSIX", ko},
+      {nullptr, nullptr, "", ko},
+      {"ko_KR.UTF-8", nullptr, "en_US.UTF-8", ko},
+      {"en_GB.UTF-8", "ko_KR.UTF-8", "ko_KR.UTF-8", en},
+      {"", "en_US.UTF-8", "ko_KR.UTF-8", en},  // empty counts as not set
+      {nullptr, "ko_KR.UTF-8", "en_US.UTF-8", ko},
+      {"C", nullptr, "en_US.UTF-8", ko},  // the first one set decides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lcAll ? c.lcAll : "-") + " / " +
+                 (c.lcMessages ? c.lcMessages : "-") + " / " + (c.lang ? c.lang : "-"));
+    EXPECT_EQ(StoryLanguageOfLocale(c.lcAll, c.lcMessages, c.lang), c.expected);
+  }
+}
+
+// The locale comes last: after --lang and after a good settings line; a bad
+// settings line leaves it to the locale.
+TEST(LanguageSetting, CommandLineAndSettingsWinOverTheLocale) {
+  struct Case {
+    const char* commandLine;
+    const char* file;
+    StoryLanguage expected;
+  } cases[] = {
+      {"", "", StoryLanguage::kEnglish},
+      {"ko", "", StoryLanguage::kKorean},
+      {"", "language = ko\n", StoryLanguage::kKorean},
+      {"", "language = fr\n", StoryLanguage::kEnglish},
+  };
+  setenv("LANG", "en_US.UTF-8", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.commandLine) + " / " + c.file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ChooseStoryLanguage(c.commandLine, ParseTextSettings(c.file, "settings.txt")),
+              c.expected);
+    testing::internal::GetCapturedStderr();
+  }
+  setenv("LANG", "C.UTF-8", 1);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(CommandLine, HelpSaysWhatTheProgramIsThenEndsWithItsKeys) {
 }
 
 TEST_F(CommandLine, TheGameProgramsTakeTheStorysLanguageTheViewerDoesNot) {
-  const std::string line = "\n  --lang LANG       the story's language: ko (default) or en\n";
+  const std::string line =
+      "\n  --lang LANG       the story's language: ko or en (default: from the locale, else ko)\n";
   for (const char* program : {"tarvola", "tarvola-stream"}) {
     if (!ProgramBuilt(program)) continue;
     ASSERT_EQ(RunBare(program, "--help"), 0) << program;
@@ -136,8 +137,8 @@ TEST_F(CommandLine, BadArgumentsSayWhatIsWrongThenTheUsageWithCodeTwo) {
       {"--snap 0", "tarvola: --snap takes a comma list of frame numbers from 1 up: 0"},
       {"--headless extra", "tarvola: unexpected argument extra"},
       {"--lang", "tarvola: --lang needs a value"},
-      {"--lang fr", "tarvola: --lang takes ko (default) or en: fr"},
-      {"--lang EN", "tarvola: --lang takes ko (default) or en: EN"},
+      {"--lang fr", "tarvola: --lang takes ko or en: fr"},
+      {"--lang EN", "tarvola: --lang takes ko or en: EN"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunBare("tarvola", c.args), 2) << c.args;

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "engine/display/display.h"
+#include "engine/platform/trace.h"
 #include "game/content/ending_text.h"
 #include "game/content/scene_messages.h"
+#include "game/content/story_language.h"
 #include "game/stage/game_state.h"
 #include "tests/stage/stage_fixture.h"
+#include "tests/support/png_pixels.h"
 
 namespace {
 
@@ -72,6 +75,32 @@ TEST_F(Ending, HoldingSpaceLeavesOnlyTheFades) {
   EXPECT_EQ(platform::FrameCount(), 8u * 26u);
   EXPECT_EQ(WaitsOf(8000000, true), 8);
   EXPECT_EQ(WaitsOf(5000000, true), 1);
+}
+
+// The closing page's "To Be Continue..." line (rows 251 to 266, alone there)
+// as the Korean story has always drawn it; the English story's "To Be
+// Continued..." starts at the same place and differs only from its
+// fifteenth letter's cell on (x = 242 + 14 x 8).
+TEST_F(Ending, ClosingLineStaysInKoreanAndIsMendedInPlaceInEnglish) {
+  constexpr uint64_t kClosingPageIn = 6 * 26 + 13;
+  std::vector<uint16_t> rows[2];
+  for (StoryLanguage language : {StoryLanguage::kKorean, StoryLanguage::kEnglish}) {
+    SelectStoryLanguage(language);
+    Start("0-1000 Space", 200, {kClosingPageIn});
+    PlayEnding(window);
+    int width = 0, height = 0;
+    const auto frame = testing_support::ReadPngAsRgb565(SnapPath(kClosingPageIn), width, height);
+    ASSERT_EQ(frame.size(), 640u * 480u);
+    rows[static_cast<int>(language)].assign(frame.begin() + 251 * 640, frame.begin() + 267 * 640);
+    TearDown();
+  }
+  SelectStoryLanguage(StoryLanguage::kKorean);
+  EXPECT_EQ(platform::FrameCrc32(rows[0].data(), rows[0].size()), 1412966418u);
+  int firstDifference = 640;
+  for (size_t i = 0; i < rows[0].size(); ++i)
+    if (rows[0][i] != rows[1][i])
+      firstDifference = std::min(firstDifference, static_cast<int>(i % 640));
+  EXPECT_EQ(firstDifference, 242 + 14 * 8);
 }
 
 TEST_F(Ending, ProgramEndStopsItAtOnce) {

@@ -59,8 +59,11 @@ TEST(EnglishText, EndingPagesHaveTheKoreanLayoutAndItsTwoEnglishLines) {
     EXPECT_TRUE(PlainAscii(english)) << english;
     EXPECT_EQ(english == empty, EndingLines[i] == empty) << i;
   }
-  // "To Be Continue..." and "Special Thanks to..." stand as they are.
-  for (size_t i : {6 * 5 + 3, 7 * 5 + 0}) EXPECT_STREQ(EnglishEndingLines[i], EndingLines[i]);
+  // "Special Thanks to..." stands as it is; the closing line is mended in
+  // English only, at the same place.
+  EXPECT_STREQ(EnglishEndingLines[7 * 5 + 0], EndingLines[7 * 5 + 0]);
+  EXPECT_EQ(std::string(EnglishEndingLines[6 * 5 + 3]).substr(0, 32),
+            std::string(14, ' ') + "To Be Continued...");
 }
 
 TEST(EnglishText, PrologueTablesOfBothProgramsHaveTheKoreanLayout) {

@@ -40,6 +40,13 @@ bool RemapKey(int vk, const std::string& keyName, std::string& problem) {
   return true;
 }
 
+std::string RemappedKeyName(int vk) {
+  for (const KeyRemap& r : remaps) {
+    if (r.vk == TableKeyFor(vk)) return SDL_GetKeyName(r.physical);
+  }
+  return "";
+}
+
 void ClearKeyRemaps() { remaps.clear(); }
 
 int TableKeyForSdlKey(SDL_Keycode key) {
