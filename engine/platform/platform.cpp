@@ -34,6 +34,7 @@ struct PlatformState {
   std::vector<uint16_t> lastFrame;  // as the game drew it, before overlays
   std::vector<uint16_t> presentBuffer;
   std::vector<std::function<void()>> finishers;
+  bool scriptAssist = false;
 };
 PlatformState state;
 
@@ -43,6 +44,7 @@ void ResetState(const RunOptions& options) {
   state.poll = 0;
   state.finished = false;
   state.outputFailed = false;
+  state.scriptAssist = false;
   state.options = options;
   state.overlays.clear();
   state.pumpHooks.clear();
@@ -112,6 +114,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     }
   }
   ResetState(options);
+  state.scriptAssist = script.assist;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -126,6 +129,7 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
+bool ScriptAsksAssist() { return state.scriptAssist; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }

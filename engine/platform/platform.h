@@ -61,6 +61,8 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
+// Whether the --input script has an "assist on" line.
+bool ScriptAsksAssist();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,

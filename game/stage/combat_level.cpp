@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/keys.h"
+#include "game/stage/assist.h"
 #include "game/stage/combat.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
@@ -20,6 +21,8 @@ void StartLevel(const LevelData& level) {
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
   ResetCombat(*level.params);
+  // The energy carries over from the elevator hall; the assist fills it.
+  if (assist.on && level.params == &kB70FloorParams) g.heroEnergy = kFullEnergy;
   StartSceneMusic(kCentreMusic);
 }
 

@@ -29,7 +29,7 @@ void StartElevatorHall() {
   g.scrollX = 0;
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   ResetCombat(kElevatorHallParams);
   StartSceneMusic(kCentreMusic);
 }

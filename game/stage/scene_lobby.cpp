@@ -25,7 +25,7 @@ constexpr int kCompanionX = 300, kCompanionY = 304;
 void SceneHotelLobby(WindowHandle window) {
   GameState& g = gameState;
   StartSceneMusic(kHotelMusic);
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   WalkState walk{kPoseStand, kFacingLeft, 0};
   stage.spriteRecords[kPoseStand].frame = 1;
   int32_t titleCounter = 0, titleColour = 0;

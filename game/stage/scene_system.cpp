@@ -12,6 +12,7 @@
 #include "game/content/story_language.h"
 #include "game/frontend/ending.h"
 #include "game/frontend/talk_box.h"
+#include "game/stage/assist.h"
 #include "game/stage/combat.h"
 #include "game/stage/combat_system.h"
 #include "game/stage/enemies.h"
@@ -36,7 +37,7 @@ void StartSystemFight() {
   g.scrollX = 0;
   g.shotLeftEnd = 10;
   g.shotRightEnd = 605;
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   ResetCombat(kSystemFightParams);  // facing right, pose 0, not firing, fight off
   systemFight = SystemFight{};
   StartSceneMusic(kCentreMusic);
@@ -186,7 +187,7 @@ void LaserStep(WindowHandle window) {
       FillColumn(window, 0, 430, x - 1, 0x1FF1);
       FillColumn(window, 0, 430, x, 0x0FF0);
       FillColumn(window, 0, 430, x + 1, 0x1FF1);
-      if (gameState.heroX + 20 < x && x < gameState.heroX + 50) gameState.heroEnergy -= 5;
+      if (gameState.heroX + 20 < x && x < gameState.heroX + 50) HurtHero(kLaserDamage);
     }
   }
   if (s.laserTimer > 200) s.laserTimer = 0;
