@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/headless/headless_backend.h"
@@ -35,6 +36,7 @@ struct PlatformState {
   std::vector<uint16_t> presentBuffer;
   std::vector<std::function<void()>> finishers;
   bool scriptAssist = false;
+  uint64_t stillSavedFrame = UINT64_MAX;  // the frame whose pause picture was saved
 };
 PlatformState state;
 
@@ -45,6 +47,7 @@ void ResetState(const RunOptions& options) {
   state.finished = false;
   state.outputFailed = false;
   state.scriptAssist = false;
+  state.stillSavedFrame = UINT64_MAX;
   state.options = options;
   state.overlays.clear();
   state.pumpHooks.clear();
@@ -52,9 +55,9 @@ void ResetState(const RunOptions& options) {
   ResetKeys();
 }
 
-void WriteSnapshot(const uint16_t* pixels) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06llu.png",
+void WriteSnapshot(const uint16_t* pixels, const char* kind = "frame") {
+  char name[40];
+  std::snprintf(name, sizeof name, "%s-%06llu.png", kind,
                 static_cast<unsigned long long>(state.frames));
   const std::string path = state.options.snapDir + "/" + name;
   const std::string written = OutputWritePath(path);
@@ -68,6 +71,8 @@ void WriteSnapshot(const uint16_t* pixels) {
     ReportOutputFailure(error);
     return;
   }
+  // A pause's picture is no frame: it leaves the trace as it is.
+  if (std::string_view(kind) != "frame") return;
   const uint32_t crc = FrameCrc32(pixels, static_cast<size_t>(kScreenWidth) * kScreenHeight);
   TraceEvent("snap", {{"file", path}, {"crc32", crc}});
 }
@@ -208,6 +213,23 @@ void RefreshDisplay() {
 }
 
 uint64_t FrameCount() { return state.frames; }
+
+const std::vector<uint16_t>& LastFrame() { return state.lastFrame; }
+
+void PresentStill(const uint16_t* pixels, int pitchBytes) {
+  state.backend->PresentStill(pixels, pitchBytes);
+  if (state.stillSavedFrame == state.frames || !state.options.snapFrames.count(state.frames))
+    return;
+  state.stillSavedFrame = state.frames;
+  std::vector<uint16_t> still(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint16_t* src = pixels + static_cast<size_t>(y) * (pitchBytes / 2);
+    std::copy(src, src + kScreenWidth, still.begin() + y * kScreenWidth);
+  }
+  WriteSnapshot(still.data(), "pause");
+}
+
+bool WindowHasFocus() { return state.backend->HasFocus(); }
 
 int AddPresentOverlay(PresentOverlay overlay) {
   const int id = state.nextHookId++;

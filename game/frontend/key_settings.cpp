@@ -36,7 +36,7 @@ int ApplyKeySettings(const TextSettings& settings) {
                           "\"" + entry.name +
                               "\" is no setting; keys that can be remapped: Space Ctrl Enter Esc "
                               "Up Down Left Right Shift Home End Insert Delete PageUp PageDown F2 "
-                              "F3 F4");
+                              "F3 F4 P Pause");
       }
       continue;
     }

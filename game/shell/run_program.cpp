@@ -13,6 +13,7 @@
 #include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
 #include "game/stage/assist.h"
+#include "game/stage/pause.h"
 #include "game/variant/build_variant.h"
 
 int RunProgram(int argc, char** argv) {
@@ -35,6 +36,7 @@ int RunProgram(int argc, char** argv) {
   ApplyKeySettings(settings);
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   const PlaySettings play = ReadPlaySettings(settings);
+  pauseSettings.onFocusLoss = play.pauseOnFocusLoss;
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
   // A recording of an assisted run replays assisted.

@@ -8,6 +8,7 @@
 #include "game/stage/combat.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
 
@@ -66,7 +67,7 @@ void RunCombatLevel(WindowHandle window, const LevelData& level) {
     }
     DrawLevelFront(window, level);
     FlipScreen();
-    if (StageMustEnd()) return;
+    if (StageMustEnd() || !PauseIfAsked(window)) return;
     HeroControl(params);
     if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
     if (GameOverStep(params)) return;

@@ -17,6 +17,7 @@
 #include "game/stage/combat_system.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -235,7 +236,7 @@ void SceneSystemFight(WindowHandle window) {
     LaserStep(window);
     DrawBars(window);
     FlipScreen();
-    if (StageMustEnd()) return;
+    if (StageMustEnd() || !PauseIfAsked(window)) return;
     // Under the game-over banner the hero stays still, although the script
     // turns the fight on in every frame while the system is intact.
     if (combat.bannerOn) combat.controlsOn = 0;
