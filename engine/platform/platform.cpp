@@ -216,6 +216,10 @@ uint64_t FrameCount() { return state.frames; }
 
 const std::vector<uint16_t>& LastFrame() { return state.lastFrame; }
 
+void BlankShownFrame() {
+  state.lastFrame.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+}
+
 void PresentStill(const uint16_t* pixels, int pitchBytes) {
   state.backend->PresentStill(pixels, pitchBytes);
   if (state.stillSavedFrame == state.frames || !state.options.snapFrames.count(state.frames))

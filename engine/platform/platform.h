@@ -98,6 +98,9 @@ uint64_t FrameCount();
 // The last presented frame as the program drew it, 640 x 480 (empty before
 // the first present).
 const std::vector<uint16_t>& LastFrame();
+// Makes the shown picture black without presenting a frame: what a media
+// window leaves uncovered while the program waits is black from then on.
+void BlankShownFrame();
 // Shows a 640 x 480 picture while the game is paused. It is no frame: the
 // frame count, the snapshots and the clocks do not move for it. When --snap
 // names the current frame, the first still of that frame is also saved as

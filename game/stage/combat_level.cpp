@@ -47,10 +47,12 @@ void DrawLevelFront(WindowHandle window, const LevelData& level) {
   GrabberStep(window, params);
   ExplosionStep(true, true, true);
   HeroShotStep(window, params);
+  DrawLayerStrip(*level.foreground, 480, 0, true);
+  // The title and GAME OVER stand in front of the foreground: a pillar
+  // passing in front of the hero must not cut letters out of them.
   DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
                 level.title);
   DrawGameOverBanner();
-  DrawLayerStrip(*level.foreground, 480, 0, true);
   DrawEnergy(window);
 }
 

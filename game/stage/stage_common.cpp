@@ -134,8 +134,29 @@ bool StageMustEnd() {
   return true;
 }
 
+namespace {
+
+// The exit question stands on a dark panel, so that whatever the frame shows
+// there (a level's title card fading at the same place) cannot show through
+// its letters: the pixels behind both lines keep a sixteenth of their light.
+void DarkenExitPanel(WindowHandle window) {
+  int pitch = 0;
+  uint16_t* pixels = LockBackSurface(window, pitch);
+  if (!pixels) return;
+  for (int y = kExitPanel.top; y < kExitPanel.bottom; ++y) {
+    uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
+    for (int x = kExitPanel.left; x < kExitPanel.right; ++x) {
+      row[x] = static_cast<uint16_t>((row[x] >> 4) & 0x0861);
+    }
+  }
+  UnlockBackSurface(window);
+}
+
+}  // namespace
+
 ExitAnswer ConfirmExit(WindowHandle window) {
   if (StageMustEnd()) return ExitAnswer::kQuit;
+  DarkenExitPanel(window);
   const int32_t outline = PackRgb565(155, 55, 155);
   const int32_t plain = PackRgb565(255, 255, 255);
   DrawOutlined(window, 150, 200, kExitQuestion, outline, plain);

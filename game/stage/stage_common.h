@@ -60,6 +60,9 @@ void DrawTitleCard(WindowHandle window, int32_t& counter, int32_t& colour, int x
 
 inline constexpr const char* kExitQuestion = "Do you want exit to WINDOWS?";
 inline constexpr const char* kExitAnswers = "   YES(CTRL or B1) / NO(SPACE or B2)";
+// The dark panel behind both lines of the question, as wide as a combat
+// title's band, so that no letter of a title card is left beside it.
+inline constexpr Rect kExitPanel{130, 194, 500, 260};
 
 enum class ExitAnswer { kResume, kQuit };
 // The exit question over the last frame, waiting for Ctrl / button 1 (quit)
