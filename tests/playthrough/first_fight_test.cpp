@@ -39,9 +39,10 @@ TEST_F(FirstFight, TheRuleClearsTheHallAndTheAssistHelpsAPlainerPlay) {
         Run(std::string(c.args) + " --max-frames " + std::to_string(hall + 2000), toHall + play), 0)
         << err;
     EXPECT_EQ(FirstFrame("scene", "\"scene\":5") > hall, c.reachesB70) << c.file << " " << c.args;
-    // Reached or not, the hall is played once: no game over sent it back.
-    const auto halls = All("scene", "\"scene\":4");
-    if (c.reachesB70) EXPECT_EQ(halls.size(), 1u) << c.file;
+    // Reached, the hall was played once: no game over sent it back.
+    if (c.reachesB70) {
+      EXPECT_EQ(All("scene", "\"scene\":4").size(), 1u) << c.file;
+    }
   }
 }
 
