@@ -16,7 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using shell_test::ScriptLine;
 
-class PauseRun : public playthrough_test::HallRun {
+class PauseRun : public playthrough_test::HallRun,
+                 public ::testing::WithParamInterface<const char*> {
  protected:
   std::vector<std::string> TraceWithout(const std::string& event) const {
     std::vector<std::string> lines;
@@ -27,9 +28,11 @@ class PauseRun : public playthrough_test::HallRun {
   }
 };
 
-TEST_F(PauseRun, TenSecondsOfPauseInAFightChangeNothingButThePauseEvents) {
+TEST_P(PauseRun, TenSecondsOfPauseInAFightChangeNothingButThePauseEvents) {
+  const std::string program = GetParam();
+  if (!shell_test::ProgramBuilt(program)) GTEST_SKIP() << program << " is not built";
   int64_t hall = 0;
-  const std::string toHall = ToTheElevatorHall("", hall);
+  const std::string toHall = ToTheElevatorHall("", hall, program);
   ASSERT_GT(hall, 0) << err;
   // Into the fight: walk right, crouch and fire low now and then.
   const std::string fight = toHall + ScriptLine(hall + 1, hall + 260, "Right") +
@@ -43,7 +46,7 @@ TEST_F(PauseRun, TenSecondsOfPauseInAFightChangeNothingButThePauseEvents) {
   char still[32];
   std::snprintf(still, sizeof still, "pause-%06lld.png", static_cast<long long>(at));
 
-  ASSERT_EQ(Run(args, fight), 0) << err;
+  ASSERT_EQ(Run(args, fight, program), 0) << err;
   const std::vector<std::string> plain = TraceWithout("pause");
   ASSERT_TRUE(All("pause").empty());
   const std::string plainSound = ReadFile(dir / "sound.wav");
@@ -52,7 +55,7 @@ TEST_F(PauseRun, TenSecondsOfPauseInAFightChangeNothingButThePauseEvents) {
 
   // P at the frame's first poll; 600 stills (10 s at 60 a second) later, P again.
   const std::string p = std::to_string(at);
-  ASSERT_EQ(Run(args, fight + p + ".0.0 P\n" + p + ".1.600 P\n"), 0) << err;
+  ASSERT_EQ(Run(args, fight + p + ".0.0 P\n" + p + ".1.600 P\n", program), 0) << err;
   const auto pauses = All("pause");
   ASSERT_EQ(pauses.size(), 2u);
   EXPECT_EQ(pauses[0].Field("op"), "on");
@@ -67,5 +70,8 @@ TEST_F(PauseRun, TenSecondsOfPauseInAFightChangeNothingButThePauseEvents) {
   EXPECT_EQ(ReadFile(dir / "sound.wav"), plainSound) << "the music went on from where it was";
   EXPECT_TRUE(fs::exists(dir / "snaps" / still));
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, PauseRun, ::testing::Values("tarvola", "tarvola-stream"),
+                         [](const auto& info) { return shell_test::ProgramTestName(info.param); });
 
 }  // namespace

@@ -27,18 +27,19 @@ int64_t HallRun::FirstFrame(const std::string& event, const std::string& contain
   return found.empty() ? -1 : found.front().frame;
 }
 
-std::string HallRun::ToTheElevatorHall(const std::string& args, int64_t& hall) {
+std::string HallRun::ToTheElevatorHall(const std::string& args, int64_t& hall,
+                                       const std::string& program) {
   hall = 0;
-  Run(args + " --max-frames 3000", "0-3000 Space\n");
+  Run(args + " --max-frames 3000", "0-3000 Space\n", program);
   const int64_t menu = FirstFrame("screen", "\"screen\":\"top menu\"");
   if (menu < 0) return "";
   const std::string newGame =
       ScriptLine(0, menu, "Space") + ScriptLine(menu + 10, menu + 10, "Enter");
-  Run(args + " --max-frames " + std::to_string(menu + 400), newGame);
+  Run(args + " --max-frames " + std::to_string(menu + 400), newGame, program);
   const int64_t lobby = FirstFrame("scene", "\"scene\":1");
   if (lobby < 0) return "";
   Run(args + " --max-frames " + std::to_string(lobby + 3000),
-      newGame + HotelKeys(lobby, lobby + 3000));
+      newGame + HotelKeys(lobby, lobby + 3000), program);
   const int64_t elevator = FirstFrame("scene", "\"scene\":4");
   if (elevator < 0) return "";
   hall = elevator;

@@ -13,10 +13,11 @@ namespace playthrough_test {
 
 class HallRun : public shell_test::ProgramRun {
  protected:
-  // The script that brings `tarvola` (with these extra arguments) to the
+  // The script that brings the program (with these extra arguments) to the
   // elevator hall, ending the frame before it; hall is the frame the hall
   // starts at (its "scene" event). "" and hall 0 when a step was not reached.
-  std::string ToTheElevatorHall(const std::string& args, int64_t& hall);
+  std::string ToTheElevatorHall(const std::string& args, int64_t& hall,
+                                const std::string& program = "tarvola");
   // Frame of the first trace event with this text; -1 when there is none.
   int64_t FirstFrame(const std::string& event, const std::string& contains) const;
 };
