@@ -52,6 +52,9 @@ bool AudioDeviceAudible();
 // is freed), so whatever holds buffers or streams lets go of them and no
 // pointer to the freed ones is left.
 void CloseAudioDevice();
+// Stops the mix where it is, and goes on from there (the game's pause):
+// every buffer keeps its cursor, and no time passes for the silent sink.
+void PauseAudioDevice(bool paused);
 // Work to do when the device closes; stays until removed. Returns an id.
 int AddAudioDeviceCloseHook(std::function<void()> hook);
 void RemoveAudioDeviceCloseHook(int id);

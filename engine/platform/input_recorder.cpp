@@ -67,6 +67,10 @@ bool StartInputRecording(const std::string& path, const std::string& programName
   return true;
 }
 
+void RecordAssist() {
+  if (recorder.file) std::fputs("assist on\n", recorder.file);
+}
+
 void RecordPoll() {
   if (!recorder.file) return;
   const InputPosition now = CurrentInputPosition();

@@ -19,6 +19,8 @@ void RecordPoll();
 // After every joystick read: the reading the program got (ok false when
 // the system had none).
 void RecordJoystick(int id, bool ok, const JoyInfo& info);
+// Writes the "assist on" line: the run plays with the game's assist.
+void RecordAssist();
 // Writes the rules still open (held to the end) and closes the file.
 void FinishInputRecording();
 

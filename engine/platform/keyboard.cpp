@@ -25,7 +25,7 @@ constexpr KeyName kKeyNames[] = {
     {"Down", VK_DOWN},     {"Left", VK_LEFT},    {"Right", VK_RIGHT},   {"Ctrl", VK_CONTROL},
     {"Shift", VK_SHIFT},   {"Home", VK_HOME},    {"End", VK_END},       {"Insert", VK_INSERT},
     {"Delete", VK_DELETE}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"F2", VK_F2},
-    {"F3", VK_F3},         {"F4", VK_F4},
+    {"F3", VK_F3},         {"F4", VK_F4},        {"P", VK_P},           {"Pause", VK_PAUSE},
 };
 
 // Sets one entry; true when it changed. A key that goes down is touched.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/headless/headless_backend.h"
@@ -34,6 +35,8 @@ struct PlatformState {
   std::vector<uint16_t> lastFrame;  // as the game drew it, before overlays
   std::vector<uint16_t> presentBuffer;
   std::vector<std::function<void()>> finishers;
+  bool scriptAssist = false;
+  uint64_t stillSavedFrame = UINT64_MAX;  // the frame whose pause picture was saved
 };
 PlatformState state;
 
@@ -43,6 +46,8 @@ void ResetState(const RunOptions& options) {
   state.poll = 0;
   state.finished = false;
   state.outputFailed = false;
+  state.scriptAssist = false;
+  state.stillSavedFrame = UINT64_MAX;
   state.options = options;
   state.overlays.clear();
   state.pumpHooks.clear();
@@ -50,9 +55,9 @@ void ResetState(const RunOptions& options) {
   ResetKeys();
 }
 
-void WriteSnapshot(const uint16_t* pixels) {
-  char name[32];
-  std::snprintf(name, sizeof name, "frame-%06llu.png",
+void WriteSnapshot(const uint16_t* pixels, const char* kind = "frame") {
+  char name[40];
+  std::snprintf(name, sizeof name, "%s-%06llu.png", kind,
                 static_cast<unsigned long long>(state.frames));
   const std::string path = state.options.snapDir + "/" + name;
   const std::string written = OutputWritePath(path);
@@ -66,6 +71,8 @@ void WriteSnapshot(const uint16_t* pixels) {
     ReportOutputFailure(error);
     return;
   }
+  // A pause's picture is no frame: it leaves the trace as it is.
+  if (std::string_view(kind) != "frame") return;
   const uint32_t crc = FrameCrc32(pixels, static_cast<size_t>(kScreenWidth) * kScreenHeight);
   TraceEvent("snap", {{"file", path}, {"crc32", crc}});
 }
@@ -112,6 +119,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
     }
   }
   ResetState(options);
+  state.scriptAssist = script.assist;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -126,6 +134,7 @@ void StartWith(Backend* backend, const RunOptions& options) {
 
 bool Started() { return state.backend != nullptr; }
 const RunOptions& Options() { return state.options; }
+bool ScriptAsksAssist() { return state.scriptAssist; }
 Backend& Current() { return *state.backend; }
 
 void AtFinish(std::function<void()> finisher) { state.finishers.push_back(std::move(finisher)); }
@@ -204,6 +213,27 @@ void RefreshDisplay() {
 }
 
 uint64_t FrameCount() { return state.frames; }
+
+const std::vector<uint16_t>& LastFrame() { return state.lastFrame; }
+
+void BlankShownFrame() {
+  state.lastFrame.assign(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0);
+}
+
+void PresentStill(const uint16_t* pixels, int pitchBytes) {
+  state.backend->PresentStill(pixels, pitchBytes);
+  if (state.stillSavedFrame == state.frames || !state.options.snapFrames.count(state.frames))
+    return;
+  state.stillSavedFrame = state.frames;
+  std::vector<uint16_t> still(static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint16_t* src = pixels + static_cast<size_t>(y) * (pitchBytes / 2);
+    std::copy(src, src + kScreenWidth, still.begin() + y * kScreenWidth);
+  }
+  WriteSnapshot(still.data(), "pause");
+}
+
+bool WindowHasFocus() { return state.backend->HasFocus(); }
 
 int AddPresentOverlay(PresentOverlay overlay) {
   const int id = state.nextHookId++;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/input_position.h"
 #include "engine/platform/run_options.h"
@@ -52,6 +53,11 @@ struct Backend {
   virtual void ShowMessageBox(const std::string& text, const std::string& caption,
                               BoxIcon icon) = 0;
   virtual void SetCursorVisible(bool visible) = 0;
+  // A picture shown while the game is paused: not a frame of the game, at
+  // the same 60 Hz pace. Headless shows nothing.
+  virtual void PresentStill(const uint16_t* /*pixels*/, int /*pitchBytes*/) {}
+  // False while another window has the keyboard or ours is minimised.
+  virtual bool HasFocus() { return true; }
 };
 
 // Starts the chosen back end. Returns false after printing one clear line
@@ -61,6 +67,8 @@ bool Start(const RunOptions& options, const std::string& programName);
 void StartWith(Backend* backend, const RunOptions& options);
 bool Started();
 const RunOptions& Options();
+// Whether the --input script has an "assist on" line.
+bool ScriptAsksAssist();
 Backend& Current();
 
 // Ends the run: writes the exit event, finishes the trace and the recorders,
@@ -87,6 +95,19 @@ void PresentFrame(const uint16_t* pixels, int pitchBytes);
 void RefreshDisplay();
 // Number of frames presented so far (0 before the first).
 uint64_t FrameCount();
+// The last presented frame as the program drew it, 640 x 480 (empty before
+// the first present).
+const std::vector<uint16_t>& LastFrame();
+// Makes the shown picture black without presenting a frame: what a media
+// window leaves uncovered while the program waits is black from then on.
+void BlankShownFrame();
+// Shows a 640 x 480 picture while the game is paused. It is no frame: the
+// frame count, the snapshots and the clocks do not move for it. When --snap
+// names the current frame, the first still of that frame is also saved as
+// DIR/pause-NNNNNN.png.
+void PresentStill(const uint16_t* pixels, int pitchBytes);
+// Whether the window has the keyboard and is not minimised (always headless).
+bool WindowHasFocus();
 
 // Extra drawing applied to every presented frame before it is shown (the
 // media window draws its picture here). Returns an id for RemovePresentOverlay.

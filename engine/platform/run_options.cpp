@@ -95,6 +95,8 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       if (!value(options.dataDir)) return false;
     } else if (arg == "--config-dir") {
       if (!value(options.configDir)) return false;
+    } else if (arg == "--assist") {
+      options.assist = true;
     } else if (arg == "--window") {
       options.windowed = true;
     } else if (arg == "--headless") {
@@ -150,6 +152,9 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
     language = "  --lang LANG       the story's language: " + LanguageList(program) +
                " (default: from the locale, else " + program.languages[0] + ")\n";
   }
+  if (program.takesAssist) {
+    language += "  --assist          easier fights (as assist = on in settings.txt)\n";
+  }
   for (const char* line : kOptionLines) {
     if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");
     usage += std::string(line) + "\n";
@@ -184,6 +189,8 @@ bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments&
       error = program.languages.empty()
                   ? "unknown option --lang"
                   : "--lang takes " + LanguageList(program) + ": " + options.language;
+    } else if (options.assist && !program.takesAssist) {
+      error = "unknown option --assist";
     }
   }
   if (!error.empty()) {

@@ -5,11 +5,13 @@
 #include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/play_settings.h"
 
 namespace {
 
 // Settings of the same file that are not keys.
-constexpr std::string_view kOtherSettings[] = {kLanguageSettingName};
+constexpr std::string_view kOtherSettings[] = {kLanguageSettingName, kAssistSettingName,
+                                               kPauseOnFocusLossSettingName};
 
 // The game key of a setting's name (any case), -1 when it names none.
 int GameKeyNamed(std::string_view name) {
@@ -34,7 +36,7 @@ int ApplyKeySettings(const TextSettings& settings) {
                           "\"" + entry.name +
                               "\" is no setting; keys that can be remapped: Space Ctrl Enter Esc "
                               "Up Down Left Right Shift Home End Insert Delete PageUp PageDown F2 "
-                              "F3 F4");
+                              "F3 F4 P Pause");
       }
       continue;
     }

@@ -8,6 +8,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
+#include "engine/platform/platform.h"
 #include "engine/text/draw_string.h"
 #include "game/content/story_language.h"
 #include "game/frontend/screen.h"
@@ -171,5 +172,8 @@ void PlayOpening(WindowHandle window, ProgramInstance instance) {
   if (ScreenMustEnd()) return;
 
   TraceScreen("opening clip");
+  // The clip fills the middle 360 rows; the bars above and below are black,
+  // not what is left of the prologue's picture.
+  platform::BlankShownFrame();
   PlayClip(window, instance, ".\\stn001\\opening.act", 0, 60, 640, 360, buildVariant.openingHold);
 }

@@ -12,6 +12,7 @@ constexpr const char* kGameKeyLines[] = {
     "Up, Down, Enter  choose and confirm in the menus",
     "Left, Right      volume, game speed and joystick in OPTIONS (Ctrl: test sound)",
     "Esc              the exit question: Ctrl leaves the game, Space plays on",
+    "P, Pause         pause in the hotel and the fights, and play on (a pad: Start)",
     "Alt+Enter        fullscreen or window",
     "F12              save the picture as a PNG in the pictures folder",
     "stick            as the arrows, once JOYSTICK is ON in OPTIONS (the buttons too)",

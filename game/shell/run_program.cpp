@@ -2,14 +2,18 @@
 
 #include "engine/input/waits.h"
 #include "engine/platform/content_path.h"
+#include "engine/platform/input_recorder.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
 #include "game/frontend/config.h"
 #include "game/frontend/key_settings.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/play_settings.h"
 #include "game/shell/content_check.h"
 #include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
+#include "game/stage/assist.h"
+#include "game/stage/pause.h"
 #include "game/variant/build_variant.h"
 
 int RunProgram(int argc, char** argv) {
@@ -18,7 +22,8 @@ int RunProgram(int argc, char** argv) {
   const platform::ProgramArguments program{.name = buildVariant.programName,
                                            .description = buildVariant.programSummary,
                                            .keys = gameKeyLines,
-                                           .languages = kStoryLanguageNames};
+                                           .languages = kStoryLanguageNames,
+                                           .takesAssist = true};
   if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
@@ -30,10 +35,16 @@ int RunProgram(int argc, char** argv) {
   const TextSettings settings = ReadTextSettings(TextSettingsPath());
   ApplyKeySettings(settings);
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
+  const PlaySettings play = ReadPlaySettings(settings);
+  pauseSettings.onFocusLoss = play.pauseOnFocusLoss;
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
+  // A recording of an assisted run replays assisted.
+  assist.on = options.assist || play.assist || platform::ScriptAsksAssist();
+  if (assist.on) platform::RecordAssist();
   platform::TraceEvent(
-      "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
+      "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]},
+                {"assist", assist.on ? "on" : "off"}});
   exitCode = RunGame(nullptr);
   return platform::Finish(exitCode);
 }

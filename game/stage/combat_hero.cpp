@@ -4,6 +4,7 @@
 #include "engine/display/drawing.h"
 #include "engine/display/sprite.h"
 #include "engine/input/joystick.h"
+#include "game/stage/assist.h"
 #include "game/stage/combat.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_common.h"
@@ -13,6 +14,7 @@ CombatState combat;
 
 void ResetCombat(const CombatParams& params) {
   combat = CombatState{};
+  assist.owedHalf = 0;
   if (params.scroll == ScrollRule::kFixedScreen) combat.controlsOn = 0;
 }
 

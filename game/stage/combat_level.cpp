@@ -5,9 +5,11 @@
 #include "engine/audio/sound.h"
 #include "engine/input/keys.h"
 #include "game/content/story_language.h"
+#include "game/stage/assist.h"
 #include "game/stage/combat.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
 
@@ -21,6 +23,8 @@ void StartLevel(const LevelData& level) {
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
   ResetCombat(*level.params);
+  // The energy carries over from the elevator hall; the assist fills it.
+  if (assist.on && level.params == &kB70FloorParams) g.heroEnergy = kFullEnergy;
   StartSceneMusic(kCentreMusic);
 }
 
@@ -44,10 +48,12 @@ void DrawLevelFront(WindowHandle window, const LevelData& level) {
   GrabberStep(window, params);
   ExplosionStep(true, true, true);
   HeroShotStep(window, params);
+  DrawLayerStrip(*level.foreground, 480, 0, true);
+  // The title and GAME OVER stand in front of the foreground: a pillar
+  // passing in front of the hero must not cut letters out of them.
   DrawTitleCard(window, combat.titleCounter, combat.titleColour, 150, 200, kCombatTitleBand,
                 Story().labels->*level.title);
   DrawGameOverBanner();
-  DrawLayerStrip(*level.foreground, 480, 0, true);
   DrawEnergy(window);
 }
 
@@ -64,7 +70,7 @@ void RunCombatLevel(WindowHandle window, const LevelData& level) {
     }
     DrawLevelFront(window, level);
     FlipScreen();
-    if (StageMustEnd()) return;
+    if (StageMustEnd() || !PauseIfAsked(window)) return;
     HeroControl(params);
     if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
     if (GameOverStep(params)) return;

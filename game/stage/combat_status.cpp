@@ -39,7 +39,7 @@ bool GameOverStep(const CombatParams& params) {
   g.sceneSelector = params.restartScene;
   if (params.restartWithHalfEnergy) {
     g.currentMusic = 0;
-    g.heroEnergy = 100;
+    g.heroEnergy = kRestartEnergy;
   }
   return true;
 }
@@ -54,7 +54,7 @@ void DrawGameOverBanner() {
 
 bool RefillChordTaken() {
   if (!RefillChord()) return false;
-  gameState.heroEnergy = 200;
+  gameState.heroEnergy = kFullEnergy;
   return true;
 }
 

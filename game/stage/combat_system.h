@@ -24,6 +24,9 @@ struct SystemFight {
 // The running fight: one instance, set up anew at each start of the scene.
 extern SystemFight systemFight;
 
+// Energy a laser beam takes on a frame it crosses the hero.
+inline constexpr int32_t kLaserDamage = 5;
+
 // One frame of the laser sweep: seven beams 100 pixels apart, each costing
 // the hero 5 energy while it crosses his body.
 void LaserStep(WindowHandle window);

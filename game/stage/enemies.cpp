@@ -4,6 +4,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/display/drawing.h"
+#include "game/stage/assist.h"
 #include "game/stage/game_state.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -43,14 +44,14 @@ void GunmanFires(WindowHandle window, const CombatParams& params) {
     return;
   }
   m.firedFlag = 1;
-  if (m.frame % 2 != 0) return;
+  if (m.frame % 2 != 0 || GunmenHoldFire()) return;
   const GunmanShot& shot = kGunmanShots[m.frame / 2];
   PlayEffect(window, stage.sfxShot);
   const bool left = m.side == kGunmanLeft;
   const int32_t start = m.x + (left ? shot.leftMuzzle : shot.rightMuzzle);
   int32_t end = left ? 640 : 0;
   if (g.heroUpright == shot.hitsStanding) {
-    g.heroEnergy -= params.gunmanDamage[m.frame / 2];
+    HurtHero(params.gunmanDamage[m.frame / 2]);
     end = g.heroX + (left ? 30 : 40);
   }
   FillBar(window, start, end, shot.y, kGunmanShotColour);
@@ -117,7 +118,7 @@ void GunmanStep(WindowHandle window, const CombatParams& params) {
     if (m.spawnTimer > 100) {
       m.spawnTimer = 0;
       m.active = 1;
-      m.energy = 10;
+      m.energy = kGunmanEnergy;
       m.side = gameState.heroX > 300 ? kGunmanLeft : kGunmanRight;
       m.x = m.side == kGunmanLeft ? 40 : 550;
     }
@@ -158,7 +159,7 @@ void RunnerStep(WindowHandle window, const CombatParams& params) {
     endsNow = r.x > 634;
     CopyToBackKeyed(r.x, kRunnerY, stage.enemy1, kRunnerRects[r.frame]);
     if (g.heroX < r.x) {
-      g.heroEnergy -= 20;
+      HurtHero(kRunnerDamage);
       Destroy(window, r, combat.runnerExplosion);
     }
     if (g.heroX > r.x && combat.fireState == kFiringLow && combat.shotDirection == kFacingLeft &&
@@ -170,7 +171,7 @@ void RunnerStep(WindowHandle window, const CombatParams& params) {
     endsNow = r.x < 6;
     CopyToBackKeyed(r.x, kRunnerY, stage.enemy2, kRunnerRects[r.frame]);
     if (g.heroX + 50 > r.x) {
-      g.heroEnergy -= 20;
+      HurtHero(kRunnerDamage);
       Destroy(window, r, combat.runnerExplosion);
     }
   }
@@ -223,7 +224,7 @@ void GrabberStep(WindowHandle window, const CombatParams& params, bool mayStart)
     b.holdTimer += 1;
     if (b.holdTimer > 5) {
       b.holdTimer = 0;
-      g.heroEnergy -= params.holdDamage;
+      HurtHero(params.holdDamage);
     }
     b.x = holdX;
     b.frame = 1;

@@ -5,6 +5,11 @@
 #include "engine/display/window.h"
 #include "game/stage/combat_state.h"
 
+// Hits of the hero's standing shot that stop a gunman.
+inline constexpr int32_t kGunmanEnergy = 10;
+// Energy a floor runner takes when it reaches the hero.
+inline constexpr int32_t kRunnerDamage = 20;
+
 // Spawns, animates, draws and fires the gunman, and takes the hero's hits.
 void GunmanStep(WindowHandle window, const CombatParams& params);
 // Runs the floor runner across the floor; a crouching shot stops it.

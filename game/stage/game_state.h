@@ -31,5 +31,10 @@ struct GameState {
 };
 extern GameState gameState;
 
+// The hero's full energy (the bar's 400 pixels), and what he has after a
+// game over in the power passage or the system's hall.
+inline constexpr int32_t kFullEnergy = 200;
+inline constexpr int32_t kRestartEnergy = 100;
+
 // Starts a new game from the configuration's `slowdown`.
 void NewGameReset();

@@ -13,6 +13,7 @@
 #include "game/stage/combat_level.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -29,7 +30,7 @@ void StartElevatorHall() {
   g.scrollX = 0;
   g.shotLeftEnd = 0;
   g.shotRightEnd = 640;
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   ResetCombat(kElevatorHallParams);
   StartSceneMusic(kCentreMusic);
 }
@@ -93,7 +94,7 @@ void SceneElevatorHall(WindowHandle window) {
     if (combat.talkPending && combat.titleCounter == 220 && !OpeningRemark(window, 2)) return;
     DrawHallEnemies(window);
     FlipScreen();
-    if (StageMustEnd()) return;
+    if (StageMustEnd() || !PauseIfAsked(window)) return;
     HeroControl(params);
     if (InputEscape(combat.joy) && ConfirmExit(window) == ExitAnswer::kQuit) return;
     const bool refilled = RefillChordTaken();

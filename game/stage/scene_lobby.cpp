@@ -7,6 +7,7 @@
 #include "game/content/talk_text.h"
 #include "game/frontend/talk_box.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -25,7 +26,7 @@ constexpr int kCompanionX = 300, kCompanionY = 304;
 void SceneHotelLobby(WindowHandle window) {
   GameState& g = gameState;
   StartSceneMusic(kHotelMusic);
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   WalkState walk{kPoseStand, kFacingLeft, 0};
   stage.spriteRecords[kPoseStand].frame = 1;
   int32_t titleCounter = 0, titleColour = 0;
@@ -55,6 +56,7 @@ void SceneHotelLobby(WindowHandle window) {
     spaceReleased = !KeyHeld(platform::VK_SPACE);
     buttonReleased = joy.wButtons != 1;
     FlipScreen();
+    if (!PauseIfAsked(window)) return;
     if (g.talkDone != 1) continue;
 
     // After the conversation the hero walks.

@@ -6,6 +6,7 @@
 #include "engine/text/draw_string.h"
 #include "game/content/story_language.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -47,6 +48,7 @@ void SceneLobbyRoom(WindowHandle window) {
     if (!WalletFound()) CopyToBackKeyed(kWalletX, kWalletY, stage.pocket1, kWalletRect);
     DrawHero(window, walk.pose);
     FlipScreen();
+    if (!PauseIfAsked(window)) return;
 
     JoyInfo joy;
     ReadJoystick(0, joy);

@@ -12,10 +12,12 @@
 #include "game/content/story_language.h"
 #include "game/frontend/ending.h"
 #include "game/frontend/talk_box.h"
+#include "game/stage/assist.h"
 #include "game/stage/combat.h"
 #include "game/stage/combat_system.h"
 #include "game/stage/enemies.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -35,7 +37,7 @@ void StartSystemFight() {
   g.scrollX = 0;
   g.shotLeftEnd = 10;
   g.shotRightEnd = 605;
-  g.heroEnergy = 200;
+  g.heroEnergy = kFullEnergy;
   ResetCombat(kSystemFightParams);  // facing right, pose 0, not firing, fight off
   systemFight = SystemFight{};
   StartSceneMusic(kCentreMusic);
@@ -185,7 +187,7 @@ void LaserStep(WindowHandle window) {
       FillColumn(window, 0, 430, x - 1, 0x1FF1);
       FillColumn(window, 0, 430, x, 0x0FF0);
       FillColumn(window, 0, 430, x + 1, 0x1FF1);
-      if (gameState.heroX + 20 < x && x < gameState.heroX + 50) gameState.heroEnergy -= 5;
+      if (gameState.heroX + 20 < x && x < gameState.heroX + 50) HurtHero(kLaserDamage);
     }
   }
   if (s.laserTimer > 200) s.laserTimer = 0;
@@ -233,7 +235,7 @@ void SceneSystemFight(WindowHandle window) {
     LaserStep(window);
     DrawBars(window);
     FlipScreen();
-    if (StageMustEnd()) return;
+    if (StageMustEnd() || !PauseIfAsked(window)) return;
     // Under the game-over banner the hero stays still, although the script
     // turns the fight on in every frame while the system is intact.
     if (combat.bannerOn) combat.controlsOn = 0;

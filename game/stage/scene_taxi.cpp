@@ -9,6 +9,7 @@
 #include "game/content/talk_text.h"
 #include "game/frontend/talk_box.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -86,6 +87,7 @@ void SceneTaxiStop(WindowHandle window) {
     CopyFullScreen(stage.taxiStop);
     DrawHero(window, walk.pose);
     FlipScreen();
+    if (!PauseIfAsked(window)) return;
 
     JoyInfo joy;
     ReadJoystick(0, joy);

@@ -137,6 +137,26 @@ bool StageMustEnd() {
   return true;
 }
 
+namespace {
+
+// The exit question stands on a dark panel, so that whatever the frame shows
+// there (a level's title card fading at the same place) cannot show through
+// its letters: the pixels behind both lines keep a sixteenth of their light.
+void DarkenExitPanel(WindowHandle window) {
+  int pitch = 0;
+  uint16_t* pixels = LockBackSurface(window, pitch);
+  if (!pixels) return;
+  for (int y = kExitPanel.top; y < kExitPanel.bottom; ++y) {
+    uint16_t* row = pixels + static_cast<size_t>(y) * (pitch / 2);
+    for (int x = kExitPanel.left; x < kExitPanel.right; ++x) {
+      row[x] = static_cast<uint16_t>((row[x] >> 4) & 0x0861);
+    }
+  }
+  UnlockBackSurface(window);
+}
+
+}  // namespace
+
 std::string ExitAnswerLine(const StageLabels& labels, const std::string& quitKeyName,
                            const std::string& resumeKeyName) {
   // A name the half-width font cannot draw (a byte from 0x80 up would be
@@ -159,6 +179,7 @@ std::string ExitAnswerLine(const StageLabels& labels, const std::string& quitKey
 
 ExitAnswer ConfirmExit(WindowHandle window) {
   if (StageMustEnd()) return ExitAnswer::kQuit;
+  DarkenExitPanel(window);
   const StageLabels& labels = *Story().labels;
   // Dark as the system's spoken lines, where the labels ask for it.
   const int32_t outline = labels.darkExitOutline ? 0x1111 : PackRgb565(155, 55, 155);

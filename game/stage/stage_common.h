@@ -65,6 +65,9 @@ void DrawTitleCard(WindowHandle window, int32_t& counter, int32_t& colour, int x
 // made stand for Ctrl and Space (empty: none; the labels' own names then).
 std::string ExitAnswerLine(const StageLabels& labels, const std::string& quitKeyName,
                            const std::string& resumeKeyName);
+// The dark panel behind both lines of the question, as wide as a combat
+// title's band, so that no letter of a title card is left beside it.
+inline constexpr Rect kExitPanel{130, 194, 500, 260};
 
 enum class ExitAnswer { kResume, kQuit };
 // The exit question of the story's labels over the last frame, waiting for Ctrl / button 1 (quit)

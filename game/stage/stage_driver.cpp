@@ -6,6 +6,7 @@
 #include "engine/text/notice.h"
 #include "game/frontend/effect_volume.h"
 #include "game/stage/game_state.h"
+#include "game/stage/pause.h"
 #include "game/stage/scenes.h"
 #include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
@@ -188,6 +189,7 @@ bool LoadStage(WindowHandle window) {
 
 void RunStage(WindowHandle window) {
   if (LoadStage(window)) {
+    ForgetPausePresses();
     while (gameState.stageEnd != 1 && !StageMustEnd()) RunScene(window);
   }
   ReleaseStageSurfaces();

@@ -131,6 +131,12 @@ bool ShowWindow(const XSession& session, const std::string& windowId) {
   return code == 0;
 }
 
+bool FocusWindow(const XSession& session, const std::string& windowId) {
+  int code = -1;
+  RunCapture({"xdotool", "windowfocus", "--sync", windowId}, {{"DISPLAY", session.display}}, code);
+  return code == 0;
+}
+
 Rgb PixelAt(const Screenshot& shot, int x, int y) {
   const size_t at = (static_cast<size_t>(y) * shot.width + x) * 3;
   return Rgb{shot.rgb[at], shot.rgb[at + 1], shot.rgb[at + 2]};

@@ -45,6 +45,10 @@ bool HoldKey(const XSession& session, const std::string& key, bool down);
 bool HideWindow(const XSession& session, const std::string& windowId);
 bool ShowWindow(const XSession& session, const std::string& windowId);
 
+// Gives the keyboard to a window (xdotool windowfocus), as a click on it
+// or Alt+Tab would.
+bool FocusWindow(const XSession& session, const std::string& windowId);
+
 // The colour at (x, y) of a screenshot.
 struct Rgb {
   int r = 0, g = 0, b = 0;

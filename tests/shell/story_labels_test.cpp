@@ -131,13 +131,16 @@ TEST_F(StoryLabels, KoreanKeepsTheSystemsLabelsEnglishChangesOnlyTheirRows) {
   ASSERT_FALSE(HasFailure());
   const struct {
     int64_t frame;
-    uint32_t crc;  // of the game before the English labels
+    // The Korean frames as the game draws them without the English labels:
+    // the exit question on its dark panel, B70's title card in front of the
+    // pillar (both mended for either language, see docs/FIDELITY.md).
+    uint32_t crc;
     const int* rows;
-  } shots[] = {{ko.taxiQuestion, 1985282865u, kQuestionRows},
+  } shots[] = {{ko.taxiQuestion, 2522248501u, kQuestionRows},
                {ko.hallTitle, 3646965886u, kTitleRows},
-               {ko.hallQuestion, 1588684533u, kQuestionRows},
-               {ko.b70Title, 1073432193u, kTitleRows},
-               {ko.b70Question, 2769303254u, kQuestionRows}};
+               {ko.hallQuestion, 2053554785u, kQuestionRows},
+               {ko.b70Title, 1113232719u, kTitleRows},
+               {ko.b70Question, 3545858467u, kQuestionRows}};
   std::vector<std::vector<uint16_t>> korean;
   for (const auto& shot : shots) {
     EXPECT_EQ(Crc(shot.frame), shot.crc) << "frame " << shot.frame;

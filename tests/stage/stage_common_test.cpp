@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/display.h"
+#include "engine/display/drawing.h"
 #include "engine/input/joystick.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
@@ -203,6 +204,42 @@ TEST_F(ExitQuestion, DrawnOverTheBackBufferAndShown) {
   }
   EXPECT_TRUE(white);
   EXPECT_EQ(ShownPixel(10, 10), 0);
+}
+
+// Over a bright frame (a title card at its brightest, say) the question
+// stands on a dark panel: behind its letters nothing keeps more than a
+// sixteenth of its light, and outside the panel the frame is as it was.
+TEST_F(ExitQuestion, StandsOnADarkPanelSoNoTitleShowsThrough) {
+  Start("2 Space");
+  int pitch = 0;
+  uint16_t* back = LockBackSurface(window, pitch);
+  ASSERT_NE(back, nullptr);
+  for (int y = 0; y < 480; ++y) std::fill_n(back + y * (pitch / 2), 640, uint16_t{0xFFFF});
+  UnlockBackSurface(window);
+  EXPECT_EQ(ConfirmExit(window), ExitAnswer::kResume);
+  const uint16_t outline = static_cast<uint16_t>(PackRgb565(155, 55, 155));
+  int letters = 0, dimmed = 0, other = 0;
+  // The combat titles' band (x 130 to 499) and rows 195 to 221, and the
+  // answers' line below.
+  for (int y = 195; y < 258; ++y) {
+    for (int x = 130; x < 500; ++x) {
+      const uint16_t p = ShownPixel(x, y);
+      if (p == 0xFFFF || p == outline) {
+        ++letters;
+      } else if (p == ((0xFFFF >> 4) & 0x0861)) {
+        ++dimmed;
+      } else {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(letters, 500);
+  EXPECT_GT(dimmed, 5 * letters);
+  EXPECT_EQ(other, 0);
+  // White letters only where the question's glyphs are: rows 200 to 215.
+  for (int x = 130; x < 500; ++x) EXPECT_NE(ShownPixel(x, 222), 0xFFFF) << x;
+  EXPECT_EQ(ShownPixel(10, 10), 0xFFFF);
+  EXPECT_EQ(ShownPixel(520, 230), 0xFFFF);
 }
 
 TEST_F(ExitQuestion, EndsAtOnceWhenTheProgramMustEnd) {

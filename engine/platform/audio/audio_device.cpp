@@ -133,6 +133,19 @@ void CloseAudioDevice() {
   mixer.sink = AudioSink::kClosed;
 }
 
+void PauseAudioDevice(bool paused) {
+  // Headless, the mix follows the virtual clock, which a pause leaves alone.
+  if (mixer.sink == AudioSink::kSdl) PauseSdlAudio(mixer.sdlDevice, paused);
+  if (mixer.sink != AudioSink::kSilent) return;
+  // The silent sink runs on the steady clock: the paused time is taken out.
+  if (paused) {
+    mixer.pausedAtMicros = SteadyMicros();
+  } else if (mixer.pausedAtMicros) {
+    mixer.silentStartMicros += SteadyMicros() - mixer.pausedAtMicros;
+    mixer.pausedAtMicros = 0;
+  }
+}
+
 int AddAudioDeviceCloseHook(std::function<void()> hook) {
   const int id = closeHooks.nextId++;
   closeHooks.hooks[id] = std::move(hook);

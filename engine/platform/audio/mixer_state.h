@@ -3,12 +3,12 @@
 // the timer threads reach it as well as the game's thread.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
-#include <string>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/platform/audio_device.h"
@@ -28,8 +28,8 @@ ChannelGains GainsFor(int32_t volume, int32_t pan);
 struct platform::SoundBuffer {
   PcmFormat format;
   std::vector<uint8_t> bytes;
-  uint32_t frames = 0;     // bytes / blockAlign
-  uint64_t position = 0;   // play position in frames, 32.32 fixed point
+  uint32_t frames = 0;    // bytes / blockAlign
+  uint64_t position = 0;  // play position in frames, 32.32 fixed point
   bool playing = false;
   bool looping = false;
   bool lost = false;
@@ -77,6 +77,7 @@ struct MixerState {
   // since the device was opened (silent).
   uint64_t mixedFrames = 0;
   uint64_t silentStartMicros = 0;
+  uint64_t pausedAtMicros = 0;  // the silent sink's clock while the game is paused
   bool keepMixed = false;
   std::vector<int16_t> mixed;
   bool recording = false;
@@ -120,5 +121,6 @@ void CloseAudioRecorder();
 // The SDL device.
 bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device);
 void CloseSdlAudio(uint32_t device);
+void PauseSdlAudio(uint32_t device, bool paused);
 
 }  // namespace platform

@@ -35,7 +35,8 @@ bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device) {
   want.callback = PullAudio;
   SDL_AudioSpec have{};
   // SDL converts anything else; only 44100 or 48000 Hz are taken as they come.
-  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  const SDL_AudioDeviceID id =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (id == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     QuietAlsaMessages(false);
@@ -64,6 +65,8 @@ bool OpenSdlAudio(uint32_t& rate, uint32_t& bufferFrames, uint32_t& device) {
   SDL_PauseAudioDevice(device, 0);
   return true;
 }
+
+void PauseSdlAudio(uint32_t device, bool paused) { SDL_PauseAudioDevice(device, paused ? 1 : 0); }
 
 void CloseSdlAudio(uint32_t device) {
   // Waits for a running callback; the mixer's mutex must not be held here.

@@ -78,6 +78,16 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
     std::istringstream words(line);
     std::string frames, what;
     if (!(words >> frames)) continue;
+    if (frames == "assist") {
+      // A run setting, not a rule: a recording of an assisted run says so.
+      std::string value, extra;
+      if (!(words >> value) || value != "on" || words >> extra) {
+        error = where + "assist takes on";
+        return false;
+      }
+      script.assist = true;
+      continue;
+    }
     InputRule rule;
     if (!ParseFrames(frames, rule)) {
       error = where + "frame or frame range expected, got \"" + frames + "\"";

@@ -2,6 +2,7 @@
 //   FIRST[-LAST] Key[+Key...]       keys held from FIRST to LAST
 //   FIRST[-LAST] joy [ID] X Y BUTTONS   a joystick reading (ID 0 when left out)
 //   FIRST[-LAST] Close              the window's close button, pressed once
+//   assist on                       the run plays with the game's assist
 // '#' starts a comment. FIRST and LAST are frames (FRAME) or single polls
 // (FRAME.SEGMENT.POLL, see input_position.h). A frame as LAST includes the
 // whole frame; a poll as LAST is where the key is up again. A lone poll holds
@@ -46,6 +47,7 @@ struct InputScript {
   std::vector<InputRule> rules;
   std::vector<int> allKeys;  // every key any rule names
   bool mentionsJoystick = false;
+  bool assist = false;  // an "assist on" line
 };
 
 // Parses script text; on a bad line returns false with "line N: reason".

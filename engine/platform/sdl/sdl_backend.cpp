@@ -28,6 +28,11 @@ struct SdlBackend : Backend {
     SdlPumpEvents();
     SdlApplyScript();
   }
+  void PresentStill(const uint16_t* pixels, int pitchBytes) override {
+    SdlPresent(pixels, pitchBytes);
+    SdlPumpEvents();
+  }
+  bool HasFocus() override { return sdl.focused; }
   void PumpEvents() override {
     SdlPumpEvents();
     SdlApplyScript();

@@ -52,6 +52,16 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
       // keys --input holds are not the keyboard's and stay down.
       ReleaseAllKeys(sdl.script.held);
       sdl.keyHolders.clear();
+      sdl.focused = false;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      sdl.focused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      sdl.focused = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      sdl.focused = sdl.window && (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
       break;
     default:
       break;
@@ -76,6 +86,13 @@ void SdlPumpEvents() {
         // Comes with the close button, and alone when the session ends;
         // RequestWindowClose posts one WM_CLOSE for both.
         RequestWindowClose();
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        // A pad's Start is the pause key.
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+          SetKeyState(VK_PAUSE, event.type == SDL_CONTROLLERBUTTONDOWN);
+        }
         break;
       case SDL_JOYDEVICEADDED:
       case SDL_JOYDEVICEREMOVED:

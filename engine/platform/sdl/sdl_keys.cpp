@@ -52,6 +52,8 @@ int VirtualKeyForSdlKey(SDL_Keycode key) {
       return VK_INSERT;
     case SDLK_DELETE:
       return VK_DELETE;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
     default:
       return -1;
   }

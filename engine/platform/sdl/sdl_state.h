@@ -55,6 +55,7 @@ struct SdlState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool fullscreen = true;
+  bool focused = true;  // has the keyboard and is not minimised
   FramePacer pacer;
   SdlPresentState present;
   SdlScriptState script;
