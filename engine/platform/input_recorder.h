@@ -19,6 +19,9 @@ void RecordPoll();
 // After every joystick read: the reading the program got (ok false when
 // the system had none).
 void RecordJoystick(int id, bool ok, const JoyInfo& info);
+// At every present: sends what was written on to the file; one that cannot
+// take it is an output failure (the run ends at once).
+void FlushInputRecording();
 // Writes the rules still open (held to the end) and closes the file.
 void FinishInputRecording();
 

@@ -84,9 +84,15 @@ void SdlWatchWindow(bool on);
 
 void SdlPumpEvents();
 
-// F12: saves the frame in the window as a PNG (pictures_folder.h), written
-// on a thread of its own; SdlFinishScreenshots waits for that thread.
+// F12: saves the frame in the window as a PNG (pictures_folder.h), queued
+// for a thread of its own that writes them one after the other; a press
+// while kScreenshotQueueLength are waiting or being written saves nothing
+// and says so on stderr. SdlTraceSavedScreenshots traces the ones in place
+// since (called every frame); SdlFinishScreenshots writes what is queued,
+// waits for the thread and traces them.
+inline constexpr size_t kScreenshotQueueLength = 4;
 void SdlTakeScreenshot();
+void SdlTraceSavedScreenshots();
 void SdlFinishScreenshots();
 
 // Scripted input: applies the rules of the current frame; key changes go
