@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/content_path.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/input_recorder.h"
 #include "engine/platform/keyboard.h"
@@ -48,6 +49,7 @@ void ResetState(const RunOptions& options) {
   state.pumpHooks.clear();
   ResetMessages();
   ResetKeys();
+  ForgetContentProblems();
 }
 
 void WriteSnapshot(const uint16_t* pixels) {

@@ -1,6 +1,11 @@
 #include "tests/audio/audio_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/content_path.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell_command.h"
 
 namespace audio_testing {
 namespace {
@@ -76,5 +81,15 @@ uint64_t AudioTest::NowFrame() const {
 int16_t AudioTest::Left(size_t frame) const { return platform::MixedAudio().at(2 * frame); }
 int16_t AudioTest::Right(size_t frame) const { return platform::MixedAudio().at(2 * frame + 1); }
 size_t AudioTest::MixedFrames() const { return platform::MixedAudio().size() / 2; }
+
+std::vector<uint8_t> SoxWave(const std::string& options) {
+  const std::string path = testing_support::MakeScratchFolder("sox") + "/tone.wav";
+  const testing_support::ShellResult made = testing_support::RunShell(
+      "sox -n -r 11025 " + options + " '" + path + "' synth 0.05 sine 440");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+  return made.exitCode == 0 ? bytes : std::vector<uint8_t>{};
+}
 
 }  // namespace audio_testing

@@ -144,6 +144,14 @@ INSTANTIATE_TEST_SUITE_P(Settings, RemappedKeys,
                                         {SDLK_f, false, false, false},
                                         {SDLK_SPACE, true, false, true},
                                         {SDLK_SPACE, false, false, false}}},
+                             // One physical key named twice: the later line wins, the
+                             // earlier game key is not pressed by it too.
+                             RemapCase{"TheLaterLineOfOneKeyWins",
+                                       {{"Ctrl", "F"}, {"Space", "F"}},
+                                       {{SDLK_f, true, false, true},
+                                        {SDLK_f, false, false, false},
+                                        {SDLK_LCTRL, true, true, false},
+                                        {SDLK_LCTRL, false, false, false}}},
                              // Names are SDL's, in any case.
                              RemapCase{"NamesInAnyCase",
                                        {{"Space", "left shift"}},

@@ -47,6 +47,24 @@ TEST_F(RunOutputs, AnOutputOnAFullDeviceEndsTheRunWithCodeOneNamingIt) {
   }
 }
 
+// The sound file and the recording fail at the first frame that writes to
+// them: the run ends there, and its trace says the code the process returns.
+TEST_F(RunOutputs, ALostOutputEndsTheRunAtTheNextFrameAndTheTraceSaysItsCode) {
+  const fs::path traceFile = dir / "t.jsonl";
+  for (const char* option : {"--audio-out", "--record"}) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(RunBare("tarvola", std::string("--headless --max-frames 600 --config-dir ") +
+                                     configDir.string() + " --trace " + traceFile.string() + " " +
+                                     option + " /dev/full"),
+              1);
+    const std::vector<TraceLine> lines = testing_support::ReadTraceLines(traceFile.string());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().event, "exit");
+    EXPECT_EQ(lines.back().Number("code"), 1);
+    EXPECT_LE(lines.back().frame, 2) << "ran on after the output was lost";
+  }
+}
+
 TEST_F(RunOutputs, AWholeRunRecordsItsSoundUnderItsOwnNameOnly) {
   ASSERT_EQ(RunBare("tarvola", "--headless --max-frames 120 --config-dir " + configDir.string() +
                                    " --audio-out " + (dir / "out.wav").string()),
@@ -86,6 +104,27 @@ TEST_F(RunOutputs, AnInputScriptThatIsNotARegularFileIsRefusedAtOnce) {
     EXPECT_EQ(Lines(err), 1);
   }
   EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+}
+
+// A device that reads at once is an empty script; one saved with a
+// byte-order mark is read from its first rule.
+TEST_F(RunOutputs, AnInputScriptFromADeviceOrWithAByteOrderMarkIsRead) {
+  EXPECT_EQ(RunBare("tarvola", "--headless --max-frames 5 --config-dir " + configDir.string() +
+                                   " --input /dev/null"),
+            0)
+      << err;
+  EXPECT_EQ(err, "");
+  // The same script with a mark means what it means without one.
+  const std::string script = "0-2 Esc+Space\n30 Space\n";
+  ASSERT_EQ(Run("--max-frames 200", script), 0) << err;
+  std::vector<std::string> plain;
+  for (const TraceLine& line : trace) plain.push_back(line.text);
+  ASSERT_EQ(Run("--max-frames 200", "\xEF\xBB\xBF" + script), 0) << err;
+  EXPECT_EQ(err, "");
+  std::vector<std::string> marked;
+  for (const TraceLine& line : trace) marked.push_back(line.text);
+  EXPECT_EQ(marked, plain);
+  EXPECT_GE(Find("screen", "top menu"), 0) << "the script's keys reached the game";
 }
 
 }  // namespace
