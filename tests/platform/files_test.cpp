@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/output_file.h"
+#include "engine/platform/png_writer.h"
 #include "engine/platform/small_file.h"
 #include "tests/support/scratch_folder.h"
 
@@ -103,6 +104,18 @@ TEST_F(FilesTest, ADeviceIsWrittenDirectlyOrLeftAloneAsAsked) {
   filesOnly.writeDevices = false;
   EXPECT_FALSE(platform::WriteOutputFile("/dev/null", "abc", 3, filesOnly, error));
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// libpng finds a full disk inside a large picture's rows, a small one's
+// only when the stream is closed: both fail, neither crashes nor leaks.
+TEST_F(FilesTest, APictureOnAFullDeviceFailsWithAReason) {
+  const std::vector<uint16_t> pixels(640 * 480, 0xF81F);
+  for (int size : {640, 1}) {
+    SCOPED_TRACE(size);
+    std::string error;
+    EXPECT_FALSE(platform::WriteRgb565Png("/dev/full", pixels.data(), size, size, 640, error));
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+  }
 }
 
 // The rename that puts a file in place can fail (here: a folder was made

@@ -33,6 +33,7 @@ struct ScreenshotQueue {
   std::set<std::string> taken;        // names of the jobs not yet in place
   std::vector<ScreenshotJob> placed;  // in place, not traced yet (no pixels)
   bool stopping = false;
+  bool held = false;  // tests: the writer takes no job while held
   std::thread thread;
   // Joined at the latest when the process ends: a joinable thread destroyed
   // would end the process with an abort.
@@ -72,7 +73,9 @@ void Save(ScreenshotJob& job) {
 void WriteQueued() {
   std::unique_lock lock(queue.mutex);
   for (;;) {
-    queue.wake.wait(lock, [] { return queue.stopping || !queue.waiting.empty(); });
+    queue.wake.wait(lock, [] {
+      return queue.stopping || (!queue.held && !queue.waiting.empty());
+    });
     if (queue.waiting.empty()) return;  // stopping, and nothing left to write
     ScreenshotJob job = std::move(queue.waiting.front());
     queue.waiting.pop_front();
@@ -119,10 +122,19 @@ void SdlTraceSavedScreenshots() {
   }
 }
 
+void SdlHoldScreenshotWriter(bool hold) {
+  {
+    std::lock_guard lock(queue.mutex);
+    queue.held = hold;
+  }
+  queue.wake.notify_all();
+}
+
 void SdlFinishScreenshots() {
   {
     std::lock_guard lock(queue.mutex);
     queue.stopping = true;
+    queue.held = false;
   }
   queue.wake.notify_all();
   if (queue.thread.joinable()) queue.thread.join();

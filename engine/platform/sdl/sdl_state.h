@@ -94,6 +94,9 @@ inline constexpr size_t kScreenshotQueueLength = 4;
 void SdlTakeScreenshot();
 void SdlTraceSavedScreenshots();
 void SdlFinishScreenshots();
+// Tests: holds the writer thread back from its next picture (the queue
+// fills), or lets it go on.
+void SdlHoldScreenshotWriter(bool hold);
 
 // Scripted input: applies the rules of the current frame; key changes go
 // through SetKeyState only where the real keyboard does not hold the key.
