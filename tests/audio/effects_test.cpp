@@ -141,6 +141,7 @@ TEST_F(EffectsTest, WavesOfOtherProgramsAreNamedOnceWithWhatIsWrong) {
       {"c3b24.snd", "-b 24 -c 3 -t wavpcm", true, std::string("has 3 channels of 24 bits") + kPlays},
       {"c4b8.snd", "-b 8 -c 4 -t wavpcm", true, std::string("has 4 channels of 8 bits") + kPlays},
       {"c1b32.snd", "-b 32 -c 1 -t wavpcm", true, std::string("has 1 channel of 32 bits") + kPlays},
+      {"c3b16.snd", "-b 16 -c 3 -t wavpcm", true, std::string("has 3 channels of 16 bits") + kPlays},
       {"c2b16.snd", "-b 16 -c 2 -t wav", true, ""},
       {"float.snd", "-e floating-point -b 32 -t wav", false, "is not PCM"},
       {"ulaw.snd", "-e u-law -t wav", false, "is not PCM"},

@@ -106,6 +106,24 @@ TEST_F(RunOutputs, AnInputScriptThatIsNotARegularFileIsRefusedAtOnce) {
   EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
 }
 
+// A recording whose last lines (the keys still held) do not fit fails only
+// as the run ends: the trace's exit event says the code the process
+// returns. A file size limit of 1 KiB stands in for a full disk; the
+// recording reaches about 950 bytes during the run.
+TEST_F(RunOutputs, AnOutputLostAsTheRunEndsMakesTheTracesExitCodeOne) {
+  std::string script;
+  for (int frame = 10; frame <= 138; frame += 2) script += ScriptLine(frame, "PageDown") + "\n";
+  script += ScriptLine(140, 400, "Left+Right+Home+End+Insert+Delete+PageUp+F2+F3+F4+Shift") + "\n";
+  shellPrefix = "trap '' XFSZ; ulimit -f 2; ";  // 512-byte blocks
+  const fs::path recording = dir / "rec.txt";
+  EXPECT_EQ(Run("--max-frames 300 --record " + recording.string(), script), 1);
+  EXPECT_EQ(err, "tarvola: cannot write the recording " + recording.string() + "\n");
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().event, "exit");
+  EXPECT_EQ(trace.back().frame, 300) << "the run went to its end";
+  EXPECT_EQ(trace.back().Number("code"), 1);
+}
+
 // A device that reads at once is an empty script; one saved with a
 // byte-order mark is read from its first rule.
 TEST_F(RunOutputs, AnInputScriptFromADeviceOrWithAByteOrderMarkIsRead) {
