@@ -3,7 +3,9 @@
 std::string EffectLayoutProblem(const platform::PcmFormat& format) {
   const bool channelsOk = format.channels == 1 || format.channels == 2;
   const bool bitsOk = format.bitsPerSample == 8 || format.bitsPerSample == 16;
-  const bool blockOk = format.blockAlign == format.channels * format.bitsPerSample / 8;
+  // In 32 bits: two 16-bit fields multiplied as int can overflow.
+  const bool blockOk =
+      format.blockAlign == uint32_t{format.channels} * uint32_t{format.bitsPerSample} / 8;
   if (channelsOk && bitsOk && blockOk) return "";
   std::string problem = "has " + std::to_string(format.channels) +
                         (format.channels == 1 ? " channel of " : " channels of ") +
