@@ -166,9 +166,17 @@ TEST_F(EffectsTest, WavesOfOtherProgramsAreNamedOnceWithWhatIsWrong) {
 // A block size that does not match the channels and bits, as a hand-made
 // header may say.
 TEST_F(EffectsTest, ABlockSizeThatDoesNotMatchIsNamed) {
+  InitSound(window);
+  // Fields this large overflowed an int product (the sanitizer build sees it).
+  const std::string huge = WriteTempFile(
+      "huge.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 65281, 11025, 65535)}, {"data", {1}}}));
+  testing::internal::CaptureStderr();
+  LoadEffect(window, "huge.snd");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "the effect " + huge +
+                " has 65281 channels of 65535 bits; effects play 8- or 16-bit mono or stereo PCM\n");
   std::vector<uint8_t> fmt = FormatChunkBytes(1, 2, 11025, 16);
   fmt[12] = 3;  // block align: 3 bytes for 2 x 16 bits
-  InitSound(window);
   const std::string path = WriteTempFile("odd.snd", RiffBytes({{"fmt ", fmt}, {"data", {1, 2, 3}}}));
   testing::internal::CaptureStderr();
   EXPECT_NE(LoadEffect(window, "odd.snd"), kNoEffect);
