@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
@@ -227,6 +228,10 @@ TEST_F(SdlEventsTest, F12PressesQueueFourPicturesAndTraceEachOnceInPlace) {
   const std::string savedHome = oldHome ? oldHome : "";
   setenv("HOME", home.c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
+  // The trace takes its clock from a started platform: a headless one that
+  // outlives the test, as another test's may not.
+  static platform::HeadlessBackend clock;
+  platform::StartWith(&clock, platform::RunOptions{});
   const std::string traceFile = home + "/trace.jsonl";
   ASSERT_TRUE(platform::OpenTrace(traceFile));
   platform::sdl.present.shown.assign(640 * 480, 0x07E0);
