@@ -36,8 +36,8 @@ bool ShellWord(std::string_view text, const std::string& home, std::string& word
     size_t start = i + 1, stop = start;
     bool braced = start < text.size() && text[start] == '{';
     if (braced) ++start, stop = start;
-    while (stop < text.size() && (std::isalnum(static_cast<unsigned char>(text[stop])) ||
-                                  text[stop] == '_')) {
+    while (stop < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[stop])) || text[stop] == '_')) {
       ++stop;
     }
     if (stop == start || (braced && (stop >= text.size() || text[stop] != '}'))) {

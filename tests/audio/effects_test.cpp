@@ -138,10 +138,12 @@ TEST_F(EffectsTest, WavesOfOtherProgramsAreNamedOnceWithWhatIsWrong) {
     bool loads;
     std::string problem;  // empty: nothing to say
   } cases[] = {
-      {"c3b24.snd", "-b 24 -c 3 -t wavpcm", true, std::string("has 3 channels of 24 bits") + kPlays},
+      {"c3b24.snd", "-b 24 -c 3 -t wavpcm", true,
+       std::string("has 3 channels of 24 bits") + kPlays},
       {"c4b8.snd", "-b 8 -c 4 -t wavpcm", true, std::string("has 4 channels of 8 bits") + kPlays},
       {"c1b32.snd", "-b 32 -c 1 -t wavpcm", true, std::string("has 1 channel of 32 bits") + kPlays},
-      {"c3b16.snd", "-b 16 -c 3 -t wavpcm", true, std::string("has 3 channels of 16 bits") + kPlays},
+      {"c3b16.snd", "-b 16 -c 3 -t wavpcm", true,
+       std::string("has 3 channels of 16 bits") + kPlays},
       {"c2b16.snd", "-b 16 -c 2 -t wav", true, ""},
       {"float.snd", "-e floating-point -b 32 -t wav", false, "is not PCM"},
       {"ulaw.snd", "-e u-law -t wav", false, "is not PCM"},
@@ -172,18 +174,21 @@ TEST_F(EffectsTest, ABlockSizeThatDoesNotMatchIsNamed) {
       "huge.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 65281, 11025, 65535)}, {"data", {1}}}));
   testing::internal::CaptureStderr();
   LoadEffect(window, "huge.snd");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "the effect " + huge +
-                " has 65281 channels of 65535 bits; effects play 8- or 16-bit mono or stereo PCM\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "the effect " + huge +
+          " has 65281 channels of 65535 bits; effects play 8- or 16-bit mono or stereo PCM\n");
   std::vector<uint8_t> fmt = FormatChunkBytes(1, 2, 11025, 16);
   fmt[12] = 3;  // block align: 3 bytes for 2 x 16 bits
-  const std::string path = WriteTempFile("odd.snd", RiffBytes({{"fmt ", fmt}, {"data", {1, 2, 3}}}));
+  const std::string path =
+      WriteTempFile("odd.snd", RiffBytes({{"fmt ", fmt}, {"data", {1, 2, 3}}}));
   testing::internal::CaptureStderr();
   EXPECT_NE(LoadEffect(window, "odd.snd"), kNoEffect);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "the effect " + path +
-                " has 2 channels of 16 bits in blocks of 3 bytes; effects play 8- or 16-bit mono or "
-                "stereo PCM\n");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "the effect " + path +
+          " has 2 channels of 16 bits in blocks of 3 bytes; effects play 8- or 16-bit mono or "
+          "stereo PCM\n");
 }
 
 TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {

@@ -40,7 +40,10 @@ TEST(TextSettings, ReadsNamesAndValuesSkippingCommentsAndBadLines) {
 // name; it is no part of it.
 TEST(TextSettings, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
   testing::internal::CaptureStderr();
-  const TextSettings settings = ParseTextSettings("\xEF\xBB\xBF" "Ctrl = F\nSpace = G\n", "s.txt");
+  const TextSettings settings = ParseTextSettings(
+      "\xEF\xBB\xBF"
+      "Ctrl = F\nSpace = G\n",
+      "s.txt");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   ASSERT_EQ(settings.entries.size(), 2u);
   EXPECT_EQ(settings.entries[0].name, "Ctrl");

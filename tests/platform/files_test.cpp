@@ -65,7 +65,8 @@ TEST_F(FilesTest, TheSmallFileReaderTakesFilesAndDevicesThatAnswerAtOnce) {
       {"/dev/zero", 5, plain, SmallFileRead::kTooLarge, ""},
       {"/dev/zero", 3, firstBytes, SmallFileRead::kRead, std::string(3, '\0')},
   };
-  if (haveTerminal) cases.push_back({::ptsname(terminal), 5, plain, SmallFileRead::kNotRegularFile, ""});
+  if (haveTerminal)
+    cases.push_back({::ptsname(terminal), 5, plain, SmallFileRead::kNotRegularFile, ""});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + " max " + std::to_string(c.maxBytes));
     std::string text = "left over";

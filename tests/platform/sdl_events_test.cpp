@@ -254,7 +254,8 @@ TEST_F(SdlEventsTest, F12PressesQueueFourPicturesAndTraceEachOnceInPlace) {
   for (const auto& file : files) {
     EXPECT_NE(trace.find("\"event\":\"screenshot\",\"frame\":0,\"ms\":0,\"file\":\"" + file),
               std::string::npos)
-        << file << "\n" << trace;
+        << file << "\n"
+        << trace;
     int width = 0, height = 0;
     EXPECT_EQ(testing_support::ReadPngAsRgb565(file, width, height), platform::sdl.present.shown);
   }

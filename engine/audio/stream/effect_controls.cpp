@@ -104,7 +104,8 @@ std::string PlayProblem(const platform::PcmFormat& pcm) {
   std::string problem = EffectLayoutProblem(pcm);
   if (!problem.empty()) return problem;
   if (!platform::PlayablePcmFormat(pcm)) {
-    return "plays at " + std::to_string(pcm.samplesPerSec) + " samples a second, which cannot be played";
+    return "plays at " + std::to_string(pcm.samplesPerSec) +
+           " samples a second, which cannot be played";
   }
   if (pcm.avgBytesPerSec != pcm.samplesPerSec * pcm.blockAlign) {
     return "says " + std::to_string(pcm.avgBytesPerSec) + " bytes a second for " +

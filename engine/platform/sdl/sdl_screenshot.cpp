@@ -73,9 +73,7 @@ void Save(ScreenshotJob& job) {
 void WriteQueued() {
   std::unique_lock lock(queue.mutex);
   for (;;) {
-    queue.wake.wait(lock, [] {
-      return queue.stopping || (!queue.held && !queue.waiting.empty());
-    });
+    queue.wake.wait(lock, [] { return queue.stopping || (!queue.held && !queue.waiting.empty()); });
     if (queue.waiting.empty()) return;  // stopping, and nothing left to write
     ScreenshotJob job = std::move(queue.waiting.front());
     queue.waiting.pop_front();
