@@ -24,7 +24,7 @@ void PutId(std::vector<uint8_t>& out, const std::string& id) {
 std::vector<uint8_t> FormatChunkBytes(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
                                       size_t length) {
   std::vector<uint8_t> f;
-  const uint16_t block = static_cast<uint16_t>(channels * bits / 8);
+  const uint16_t block = static_cast<uint16_t>(uint32_t{channels} * bits / 8);
   Put16(f, tag);
   Put16(f, channels);
   Put32(f, rate);

@@ -110,11 +110,14 @@ TEST_F(FilesTest, ADeviceIsWrittenDirectlyOrLeftAloneAsAsked) {
 // libpng finds a full disk inside a large picture's rows, a small one's
 // only when the stream is closed: both fail, neither crashes nor leaks.
 TEST_F(FilesTest, APictureOnAFullDeviceFailsWithAReason) {
-  const std::vector<uint16_t> pixels(640 * 480, 0xF81F);
-  for (int size : {640, 1}) {
-    SCOPED_TRACE(size);
+  // Noise: it does not compress, so the rows overflow the stream's buffer.
+  std::vector<uint16_t> pixels(640 * 480);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = static_cast<uint16_t>(i * 2654435761u >> 13);
+  for (const auto& [width, height] : {std::pair{640, 480}, std::pair{1, 1}}) {
+    SCOPED_TRACE(width);
     std::string error;
-    EXPECT_FALSE(platform::WriteRgb565Png("/dev/full", pixels.data(), size, size, 640, error));
+    EXPECT_FALSE(platform::WriteRgb565Png("/dev/full", pixels.data(), width, height, 640, error));
     EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
   }
 }
