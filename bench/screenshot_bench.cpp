@@ -1,9 +1,8 @@
-// F12's cost: what the game's thread does (pick the folder and a new file,
-// copy the frame) and what the writer's thread does (encode and write the
-// PNG) while the game goes on.
+// F12's cost: what the game's thread does (pick the folder and a name,
+// copy the frame, queue it) and what the writer's thread does (encode and
+// write the PNG) while the game goes on.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "engine/platform/pictures_folder.h"
 #include "engine/platform/png_writer.h"
+#include "engine/platform/sdl/sdl_state.h"
 
 namespace {
 
@@ -31,22 +31,23 @@ std::string ScratchHome() {
   return home;
 }
 
-void BM_ScreenshotOnTheGameThread(benchmark::State& state) {
+// A burst of three F12 presses as the game's thread makes them: each picks
+// a name and queues a copy of the frame; none waits for an earlier encode.
+void BM_ScreenshotBurstOnTheGameThread(benchmark::State& state) {
   const std::string home = ScratchHome();
-  const std::vector<uint16_t> shown = BusyFrame();
+  platform::sdl.present.shown = BusyFrame();
+  platform::sdl.present.haveFrame = true;
   for (auto _ : state) {
-    std::string error;
-    const std::string path = platform::CreateScreenshotFile(platform::PicturesFolder(), error);
-    std::vector<uint16_t> copy = shown;
-    benchmark::DoNotOptimize(
-        crc32(0L, reinterpret_cast<const Bytef*>(copy.data()), static_cast<uInt>(copy.size() * 2)));
+    for (int press = 0; press < 3; ++press) platform::SdlTakeScreenshot();
     state.PauseTiming();
-    std::filesystem::remove(path);
+    platform::SdlFinishScreenshots();
+    std::filesystem::remove_all(home);
     state.ResumeTiming();
   }
+  platform::sdl.present = platform::SdlPresentState{};
   std::filesystem::remove_all(home);
 }
-BENCHMARK(BM_ScreenshotOnTheGameThread)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenshotBurstOnTheGameThread)->Unit(benchmark::kMicrosecond);
 
 void BM_ScreenshotWriterThread(benchmark::State& state) {
   const std::string home = ScratchHome();

@@ -1,16 +1,22 @@
 // Feeds arbitrary bytes to the input-script parser and plays what parsed
 // at a run of polls (every frame's present, passes of a wait), writing each
 // rule's span back as the recorder would and reading it again; the same
-// bytes go to the reader of the desktop's user-dirs.dirs.
+// bytes go to the reader of the desktop's user-dirs.dirs and through the
+// trace's string escaping, whose output must hold no control character and
+// no byte that never starts or continues well-formed UTF-8.
 #include <cstdint>
 #include <string>
 
 #include "engine/platform/headless/input_script.h"
 #include "engine/platform/pictures_folder.h"
+#include "engine/platform/trace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   platform::PicturesFolderFromUserDirs(text, "/home/fuzz");
+  for (const unsigned char c : platform::JsonEscape(text)) {
+    if (c < 0x20 || c == 0xC0 || c == 0xC1 || c >= 0xF5) __builtin_trap();
+  }
   platform::InputScript script;
   std::string error;
   if (!platform::ParseInputScript(text, script, error)) return 0;

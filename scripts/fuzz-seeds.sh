@@ -57,6 +57,11 @@ printf "RIFF$(le32 48)WAVELIST$(le32 0)${fmt}data$(le32 4)\x80\xc0\x40\x80" \
 # search cut to 32 bits jumped back to it for ever.
 { printf "JUNK$(le32 56)"; head -c 56 /dev/zero; printf "JUNK$(le32 0xFFFFFFF7)"; } \
   > "$SEEDS/fuzz_riff/regression-4gib-jump"
+# Regression: an effect of 65281 channels of 65535 bits (the block size
+# check multiplied them as int and overflowed).
+fmt="fmt $(le32 16)\x01\x00\x01\xff$(le32 11025)$(le32 11025)\x01\x00\xff\xff"
+printf "RIFF$(le32 40)WAVE${fmt}data$(le32 4)\x80\xc0\x40\x80" \
+  > "$SEEDS/fuzz_riff/regression-layout-overflow.wav"
 
 # Wave reader: an effect, and the start of a music track (its data cut short).
 seed common/selected.snd fuzz_wave selected.snd

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/platform/platform.h"
 
@@ -43,8 +44,16 @@ std::string ContentFileProblem(const std::string& path) {
   return "";
 }
 
-void LogContentProblem(const char* kind, const std::string& path, const std::string& problem) {
-  LogLine(std::string("the ") + kind + " " + path + " " + problem);
+namespace {
+std::set<std::string> contentProblemsSaid;
 }
+
+void LogContentProblem(const char* kind, const std::string& path, const std::string& problem) {
+  // A screen entered again loads its files again: each is named once a run.
+  const std::string line = std::string("the ") + kind + " " + path + " " + problem;
+  if (contentProblemsSaid.insert(line).second) LogLine(line);
+}
+
+void ForgetContentProblems() { contentProblemsSaid.clear(); }
 
 }  // namespace platform

@@ -18,6 +18,9 @@ const std::string& ContentDir();
 std::string ContentFileProblem(const std::string& path);
 // Says on stderr, as the program's log, why a content file was not loaded:
 // "PROGRAM: the KIND PATH PROBLEM", so that whoever replaced it can see why.
+// The same line is said once a run.
 void LogContentProblem(const char* kind, const std::string& path, const std::string& problem);
+// A new run (platform Start) names every damaged file again.
+void ForgetContentProblems();
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct Recorder {
   std::map<int, InputPosition> heldSince;  // keys down, from the poll they went down
   std::map<int, OpenReading> joysticks;    // readings still in force, by joystick
   bool closeWritten = false;
+  bool failed = false;  // said once; the run is ending
 };
 Recorder recorder;
 
@@ -105,6 +106,16 @@ void RecordJoystick(int id, bool ok, const JoyInfo& info) {
   if (ok) recorder.joysticks[id] = OpenReading{now, info};
 }
 
+void FlushInputRecording() {
+  if (!recorder.file || recorder.failed) return;
+  // Sent on at every frame, so a recording that cannot be written ends the
+  // run at the next frame, not at its end.
+  if (std::fflush(recorder.file) != 0 || std::ferror(recorder.file) != 0) {
+    recorder.failed = true;
+    ReportOutputFailure("cannot write the recording " + recorder.path);
+  }
+}
+
 void FinishInputRecording() {
   if (!recorder.file) return;
   // What is still held is held to the end of the current frame.
@@ -113,7 +124,7 @@ void FinishInputRecording() {
   while (!recorder.joysticks.empty()) EndReading(recorder.joysticks.begin()->first, end);
   // A recording that did not all reach its file fails the run.
   const bool written = std::ferror(recorder.file) == 0;
-  if (std::fclose(recorder.file) != 0 || !written) {
+  if ((std::fclose(recorder.file) != 0 || !written) && !recorder.failed) {
     ReportOutputFailure("cannot write the recording " + recorder.path);
   }
   recorder = Recorder{};

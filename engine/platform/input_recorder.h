@@ -21,6 +21,9 @@ void RecordPoll();
 void RecordJoystick(int id, bool ok, const JoyInfo& info);
 // Writes the "assist on" line: the run plays with the game's assist.
 void RecordAssist();
+// At every present: sends what was written on to the file; one that cannot
+// take it is an output failure (the run ends at once).
+void FlushInputRecording();
 // Writes the rules still open (held to the end) and closes the file.
 void FinishInputRecording();
 

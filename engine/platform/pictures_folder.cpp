@@ -1,8 +1,6 @@
 #include "engine/platform/pictures_folder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +25,63 @@ std::string ReadUserDirs(const std::string& path) {
   return ReadSmallFile(path, kMaxUserDirsBytes, text) == SmallFileRead::kRead ? text : "";
 }
 
+// The value of a shell assignment as the shell that sources the file reads
+// it (xdg-user-dir does just that): double quotes with their backslash
+// escapes (\" \\ \$ \`), single quotes, a backslash outside quotes, and
+// $HOME or ${HOME} outside single quotes. Other variables are taken from
+// the environment. False for a quote left open.
+bool ShellWord(std::string_view text, const std::string& home, std::string& word) {
+  word.clear();
+  auto expand = [&](size_t& i) {
+    size_t start = i + 1, stop = start;
+    bool braced = start < text.size() && text[start] == '{';
+    if (braced) ++start, stop = start;
+    while (stop < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[stop])) || text[stop] == '_')) {
+      ++stop;
+    }
+    if (stop == start || (braced && (stop >= text.size() || text[stop] != '}'))) {
+      word += '$';
+      return;
+    }
+    const std::string name(text.substr(start, stop - start));
+    const char* env = name == "HOME" ? home.c_str() : std::getenv(name.c_str());
+    if (env) word += env;
+    i = braced ? stop : stop - 1;
+  };
+  bool inDouble = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inDouble) {
+      if (c == '"') {
+        inDouble = false;
+      } else if (c == '\\' && i + 1 < text.size() && std::strchr("\"\\$`", text[i + 1])) {
+        word += text[++i];
+      } else if (c == '$') {
+        expand(i);
+      } else {
+        word += c;
+      }
+    } else if (c == '"') {
+      inDouble = true;
+    } else if (c == '\'') {
+      const size_t close = text.find('\'', i + 1);
+      if (close == std::string_view::npos) return false;
+      word += text.substr(i + 1, close - i - 1);
+      i = close;
+    } else if (c == '\\') {
+      if (i + 1 < text.size()) word += text[++i];
+    } else if (c == '$') {
+      expand(i);
+    } else if (c == ' ' || c == '\t' || c == ';' || c == '\r') {
+      break;
+    } else {
+      word += c;
+    }
+  }
+  return !inDouble;
+}
+
 }  // namespace
 
 std::string PicturesFolderFromUserDirs(std::string_view text, const std::string& home) {
@@ -36,20 +91,15 @@ std::string PicturesFolderFromUserDirs(std::string_view text, const std::string&
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
     if (line.substr(0, kKey.size()) != kKey) continue;
     line.remove_prefix(kKey.size());
-    const size_t close = line.find('"');
-    if (close == std::string_view::npos) continue;
-    std::string_view value = line.substr(0, close);
-    // The file's form: "$HOME/Pictures" or an absolute path.
-    if (value == "$HOME" || value == "$HOME/") {
-      found.clear();
-    } else if (value.substr(0, 6) == "$HOME/") {
-      found = home.empty() ? "" : home + std::string(value.substr(5));
-    } else if (!value.empty() && value.front() == '/') {
-      found = std::string(value);
-    }
+    std::string value;
+    if (!ShellWord(line, home, value)) continue;
+    // The file's forms: "$HOME/Pictures", "$HOME" (the home folder itself)
+    // or an absolute path; anything else leaves the folder unnamed.
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    found = !value.empty() && value.front() == '/' ? value : "";
   }
   return found;
 }
@@ -76,28 +126,26 @@ std::string ScreenshotName(const std::tm& time, int copy) {
   return name + ".png";
 }
 
-std::string CreateScreenshotFile(const std::string& folder, std::string& error) {
+std::string ChooseScreenshotPath(const std::string& folder, const std::set<std::string>& taken,
+                                 std::string& error) {
   if (folder.empty()) {
     error = "no home folder to put screenshots in";
     return "";
   }
   std::error_code made;
   std::filesystem::create_directories(folder, made);
+  if (!std::filesystem::is_directory(folder, made)) {
+    error = "cannot make the folder " + folder;
+    return "";
+  }
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   for (int copy = 1; copy < 1000; ++copy) {
     const std::string path = folder + "/" + ScreenshotName(local, copy);
-    // O_EXCL: a file that is there already is never written over.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
-    if (errno != EEXIST) {
-      error = "cannot write a screenshot in " + folder + " (" + std::strerror(errno) + ")";
-      return "";
-    }
+    std::error_code ec;
+    const auto type = std::filesystem::symlink_status(path, ec).type();
+    if (taken.count(path) == 0 && type == std::filesystem::file_type::not_found) return path;
   }
   error = "too many screenshots of this second in " + folder;
   return "";

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/content_path.h"
 #include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/input_recorder.h"
 #include "engine/platform/keyboard.h"
@@ -53,6 +54,7 @@ void ResetState(const RunOptions& options) {
   state.pumpHooks.clear();
   ResetMessages();
   ResetKeys();
+  ForgetContentProblems();
 }
 
 void WriteSnapshot(const uint16_t* pixels, const char* kind = "frame") {
@@ -60,14 +62,15 @@ void WriteSnapshot(const uint16_t* pixels, const char* kind = "frame") {
   std::snprintf(name, sizeof name, "%s-%06llu.png", kind,
                 static_cast<unsigned long long>(state.frames));
   const std::string path = state.options.snapDir + "/" + name;
-  const std::string written = OutputWritePath(path);
+  PendingOutput pending;
   std::string error;
-  if (!WriteRgb565Png(written, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {
-    DiscardOutput(written, path);
+  if (!BeginOutput(path, OutputOptions{}, pending, error) ||
+      !WriteRgb565Png(pending.written, pixels, kScreenWidth, kScreenHeight, kScreenWidth, error)) {
+    DiscardOutput(pending);
     ReportOutputFailure("cannot write the snapshot " + path);
     return;
   }
-  if (!CommitOutput(written, path, error)) {
+  if (!CommitOutput(pending, error)) {
     ReportOutputFailure(error);
     return;
   }
@@ -155,6 +158,12 @@ int Finish(int exitCode, const char* reason) {
   FinishInputRecording();
   for (auto it = state.finishers.rbegin(); it != state.finishers.rend(); ++it) (*it)();
   state.finishers.clear();
+  // The exit event carries the code the process returns: an output lost
+  // by now (the recording's last lines, the sound file's end) fails the run.
+  if (exitCode == 0 && state.outputFailed) {
+    exitCode = 1;
+    reason = "output failed";
+  }
   if (reason) {
     TraceEvent("exit", {{"code", exitCode}, {"reason", reason}});
   } else {
@@ -162,6 +171,7 @@ int Finish(int exitCode, const char* reason) {
   }
   CloseTrace();
   state.backend->CloseWindow();
+  // The trace itself may be what failed to close.
   return exitCode == 0 && state.outputFailed ? 1 : exitCode;
 }
 
@@ -204,6 +214,7 @@ void RefreshDisplay() {
   state.backend->PresentFrame(shown, kScreenWidth * 2);
   RecordPoll();
   if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
+  FlushInputRecording();
   // A run whose outputs are being lost ends at once.
   if (state.outputFailed) ExitNow(1, "output failed");
   if (state.options.maxFrames >= 0 &&

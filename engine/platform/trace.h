@@ -34,8 +34,9 @@ void TraceEvent(const char* name, std::initializer_list<TraceField> fields);
 // the pixels' bytes as they lie in memory.
 uint32_t FrameCrc32(const uint16_t* pixels, size_t count);
 
-// JSON string escaping (control characters, quotes, backslashes; bytes of
-// 0x80 and up are passed through as \u00XX so Johab text stays valid JSON).
+// JSON string escaping: quotes, backslashes and control characters are
+// escaped, UTF-8 text is written as it is, and a byte that is no part of a
+// well-formed UTF-8 sequence becomes U+FFFD, so every line is valid JSON.
 std::string JsonEscape(const std::string& text);
 
 }  // namespace platform

@@ -1,14 +1,15 @@
-// The file operations behind the configuration: a bounded read of a file's
-// first bytes and a replacement that never leaves a file half written.
+// The file operations behind the configuration: reading its first bytes
+// and replacing it, through the platform's one reader of small files and
+// its one file writer, with the options the settings need.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// Reads at most capacity bytes from the start of a regular file. False when
-// the file cannot be opened or is not a regular file (a folder, a pipe that
-// would block); count is then 0.
+// Reads at most capacity bytes from the start of a regular file (a longer
+// file gives its first bytes). False when the file cannot be opened or is
+// not a regular file (a folder, a pipe that would block); count is then 0.
 bool ReadFileStart(const std::string& path, uint8_t* out, size_t capacity, size_t& count);
 
 // Makes the folder and every missing folder above it. False when it cannot.

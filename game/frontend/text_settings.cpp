@@ -1,13 +1,10 @@
 #include "game/frontend/text_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/small_file.h"
 #include "game/frontend/config.h"
 
 namespace {
@@ -32,6 +29,8 @@ TextSettings ParseTextSettings(std::string_view text, const std::string& path) {
   TextSettings settings;
   settings.path = path;
   int lineNumber = 0;
+  // An editor's byte-order mark is not part of the first name.
+  text = platform::SkipByteOrderMark(text);
   while (!text.empty()) {
     ++lineNumber;
     const size_t end = text.find('\n');
@@ -58,38 +57,24 @@ TextSettings ParseTextSettings(std::string_view text, const std::string& path) {
 TextSettings ReadTextSettings(const std::string& path) {
   TextSettings empty;
   empty.path = path;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno != ENOENT && errno != ENOTDIR) Say(path, std::strerror(errno));
-    return empty;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    Say(path, "not a regular file (ignored)");
-    return empty;
-  }
-  if (info.st_size > static_cast<off_t>(kTextSettingsMaxBytes)) {
-    ::close(fd);
-    Say(path, "larger than 64 KiB (ignored)");
-    return empty;
-  }
-  std::string text(static_cast<size_t>(info.st_size), '\0');
-  size_t count = 0;
-  while (count < text.size()) {
-    const ssize_t got = ::read(fd, text.data() + count, text.size() - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      ::close(fd);
+  std::string text;
+  switch (platform::ReadSmallFile(path, kTextSettingsMaxBytes, text)) {
+    case platform::SmallFileRead::kRead:
+      return ParseTextSettings(text, path);
+    case platform::SmallFileRead::kMissing:
+      break;
+    case platform::SmallFileRead::kCannotOpen:
+    case platform::SmallFileRead::kReadFailed:
       Say(path, std::strerror(errno));
-      return empty;
-    }
-    if (got == 0) break;
-    count += static_cast<size_t>(got);
+      break;
+    case platform::SmallFileRead::kNotRegularFile:
+      Say(path, "not a regular file (ignored)");
+      break;
+    case platform::SmallFileRead::kTooLarge:
+      Say(path, "larger than 64 KiB (ignored)");
+      break;
   }
-  ::close(fd);
-  text.resize(count);
-  return ParseTextSettings(text, path);
+  return empty;
 }
 
 bool SameTextSettingName(std::string_view a, std::string_view b) {

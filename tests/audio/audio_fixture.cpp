@@ -1,6 +1,11 @@
 #include "tests/audio/audio_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/content_path.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/shell_command.h"
 
 namespace audio_testing {
 namespace {
@@ -19,7 +24,7 @@ void PutId(std::vector<uint8_t>& out, const std::string& id) {
 std::vector<uint8_t> FormatChunkBytes(uint16_t tag, uint16_t channels, uint32_t rate, uint16_t bits,
                                       size_t length) {
   std::vector<uint8_t> f;
-  const uint16_t block = static_cast<uint16_t>(channels * bits / 8);
+  const uint16_t block = static_cast<uint16_t>(uint32_t{channels} * bits / 8);
   Put16(f, tag);
   Put16(f, channels);
   Put32(f, rate);
@@ -76,5 +81,15 @@ uint64_t AudioTest::NowFrame() const {
 int16_t AudioTest::Left(size_t frame) const { return platform::MixedAudio().at(2 * frame); }
 int16_t AudioTest::Right(size_t frame) const { return platform::MixedAudio().at(2 * frame + 1); }
 size_t AudioTest::MixedFrames() const { return platform::MixedAudio().size() / 2; }
+
+std::vector<uint8_t> SoxWave(const std::string& options) {
+  const std::string path = testing_support::MakeScratchFolder("sox") + "/tone.wav";
+  const testing_support::ShellResult made = testing_support::RunShell(
+      "sox -n -r 11025 " + options + " '" + path + "' synth 0.05 sine 440");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+  return made.exitCode == 0 ? bytes : std::vector<uint8_t>{};
+}
 
 }  // namespace audio_testing

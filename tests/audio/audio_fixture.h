@@ -27,6 +27,11 @@ std::vector<uint8_t> RiffBytes(const std::vector<Chunk>& chunks, const std::stri
 std::vector<uint8_t> PcmWave(uint32_t rate, uint16_t bits, uint16_t channels,
                              const std::vector<uint8_t>& data);
 
+// A short tone written by sox with its own options for the layout
+// ("-b 24 -c 3 -t wavpcm", "-e floating-point -t wav"): wave files as other
+// programs write them. Empty when sox is not there.
+std::vector<uint8_t> SoxWave(const std::string& options);
+
 class AudioTest : public testing_support::HeadlessTest {
  protected:
   void SetUp() override;

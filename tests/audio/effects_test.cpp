@@ -126,6 +126,71 @@ TEST_F(EffectsTest, FilesOfOtherPcmLayoutsPlayTheirBytesAsEffectSamples) {
   }
 }
 
+// Wave files as other programs write them. Layouts the mixer could not play
+// as they are are named with their layout, and still play their bytes as
+// effect samples, as every effect does; what is not PCM is refused. Each
+// file is named once a run, however often its screen loads it.
+TEST_F(EffectsTest, WavesOfOtherProgramsAreNamedOnceWithWhatIsWrong) {
+  constexpr const char* kPlays = "; effects play 8- or 16-bit mono or stereo PCM";
+  struct Case {
+    const char* name;
+    const char* sox;
+    bool loads;
+    std::string problem;  // empty: nothing to say
+  } cases[] = {
+      {"c3b24.snd", "-b 24 -c 3 -t wavpcm", true,
+       std::string("has 3 channels of 24 bits") + kPlays},
+      {"c4b8.snd", "-b 8 -c 4 -t wavpcm", true, std::string("has 4 channels of 8 bits") + kPlays},
+      {"c1b32.snd", "-b 32 -c 1 -t wavpcm", true, std::string("has 1 channel of 32 bits") + kPlays},
+      {"c3b16.snd", "-b 16 -c 3 -t wavpcm", true,
+       std::string("has 3 channels of 16 bits") + kPlays},
+      {"c2b16.snd", "-b 16 -c 2 -t wav", true, ""},
+      {"float.snd", "-e floating-point -b 32 -t wav", false, "is not PCM"},
+      {"ulaw.snd", "-e u-law -t wav", false, "is not PCM"},
+      {"extensible.snd", "-b 24 -c 3 -t wav", false, "is not PCM"},
+  };
+  InitSound(window);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bytes = audio_testing::SoxWave(c.sox);
+    if (bytes.empty()) GTEST_SKIP() << "sox is not installed";
+    const std::string path = WriteTempFile(c.name, bytes);
+    testing::internal::CaptureStderr();
+    const EffectHandle first = LoadEffect(window, c.name);
+    const EffectHandle again = LoadEffect(window, c.name);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(first != kNoEffect, c.loads);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(said, c.problem.empty() ? "" : "the effect " + path + " " + c.problem + "\n");
+  }
+}
+
+// A block size that does not match the channels and bits, as a hand-made
+// header may say.
+TEST_F(EffectsTest, ABlockSizeThatDoesNotMatchIsNamed) {
+  InitSound(window);
+  // Fields this large overflowed an int product (the sanitizer build sees it).
+  const std::string huge = WriteTempFile(
+      "huge.snd", RiffBytes({{"fmt ", FormatChunkBytes(1, 65281, 11025, 65535)}, {"data", {1}}}));
+  testing::internal::CaptureStderr();
+  LoadEffect(window, "huge.snd");
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "the effect " + huge +
+          " has 65281 channels of 65535 bits; effects play 8- or 16-bit mono or stereo PCM\n");
+  std::vector<uint8_t> fmt = FormatChunkBytes(1, 2, 11025, 16);
+  fmt[12] = 3;  // block align: 3 bytes for 2 x 16 bits
+  const std::string path =
+      WriteTempFile("odd.snd", RiffBytes({{"fmt ", fmt}, {"data", {1, 2, 3}}}));
+  testing::internal::CaptureStderr();
+  EXPECT_NE(LoadEffect(window, "odd.snd"), kNoEffect);
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      "the effect " + path +
+          " has 2 channels of 16 bits in blocks of 3 bytes; effects play 8- or 16-bit mono or "
+          "stereo PCM\n");
+}
+
 TEST_F(EffectsTest, LoadRefusesWhatIsNotAPcmWave) {
   const std::vector<uint8_t> data(16, 0xC0);
   const std::vector<uint8_t> pcm = FormatChunkBytes(1, 1, 11025, 8);

@@ -81,15 +81,19 @@ TEST_F(MusicTest, FailedLoadShowsTheBoxOncePerLoadAndLeavesNoTrack) {
   struct Case {
     const char* file;
     size_t boxes;
-    const char* problem;  // the log line's: the box names no file
+    const char* problem;  // the log line's: the box names no file; said once a run
   };
-  for (const Case& c : {Case{"missing.bgm", 1, "is missing"}, Case{"missing.bgm", 2, "is missing"},
+  for (const Case& c : {Case{"missing.bgm", 1, "is missing"}, Case{"missing.bgm", 2, nullptr},
                         Case{"adpcm.bgm", 3, "is not PCM"}}) {
     testing::internal::CaptureStderr();
     LoadMusic(c.file);
     const std::string said = testing::internal::GetCapturedStderr();
     ASSERT_EQ(Boxes().size(), c.boxes) << c.file;
     EXPECT_EQ(Boxes().back(), "DirectMusic|Media not found, sample will now quit");
+    if (!c.problem) {
+      EXPECT_EQ(said.find("the music"), std::string::npos) << said;
+      continue;
+    }
     EXPECT_TRUE(said.ends_with("the music " + TempDir() + "/" + c.file + " " + c.problem + "\n"))
         << said;
   }

@@ -36,6 +36,20 @@ TEST(TextSettings, ReadsNamesAndValuesSkippingCommentsAndBadLines) {
   EXPECT_EQ(FindTextSetting(settings, "Enter"), nullptr);
 }
 
+// Editors that save UTF-8 with a byte-order mark put it before the first
+// name; it is no part of it.
+TEST(TextSettings, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  testing::internal::CaptureStderr();
+  const TextSettings settings = ParseTextSettings(
+      "\xEF\xBB\xBF"
+      "Ctrl = F\nSpace = G\n",
+      "s.txt");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_EQ(settings.entries.size(), 2u);
+  EXPECT_EQ(settings.entries[0].name, "Ctrl");
+  EXPECT_EQ(settings.entries[0].line, 1);
+}
+
 TEST(TextSettings, MissingFileIsQuietOtherFilesAreRefusedByName) {
   const std::string folder = testing_support::MakeScratchFolder("text_settings");
   testing::internal::CaptureStderr();
@@ -51,6 +65,11 @@ TEST(TextSettings, MissingFileIsQuietOtherFilesAreRefusedByName) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(ReadTextSettings(big).entries.empty());
   EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
+
+  // A device that reads at once is an empty file; nothing to say.
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(ReadTextSettings("/dev/null").entries.empty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
   const std::string good = folder + "/good.txt";
   std::ofstream(good) << "Enter = Return\n";

@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/headless/headless_backend.h"
 #include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/sdl/sdl_state.h"
+#include "engine/platform/trace.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
 
@@ -42,6 +44,10 @@ class SdlEventsTest : public ::testing::Test {
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_CLOSE;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  static std::string Text(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static int Messages() {
     int count = 0;
@@ -144,6 +150,14 @@ INSTANTIATE_TEST_SUITE_P(Settings, RemappedKeys,
                                         {SDLK_f, false, false, false},
                                         {SDLK_SPACE, true, false, true},
                                         {SDLK_SPACE, false, false, false}}},
+                             // One physical key named twice: the later line wins, the
+                             // earlier game key is not pressed by it too.
+                             RemapCase{"TheLaterLineOfOneKeyWins",
+                                       {{"Ctrl", "F"}, {"Space", "F"}},
+                                       {{SDLK_f, true, false, true},
+                                        {SDLK_f, false, false, false},
+                                        {SDLK_LCTRL, true, true, false},
+                                        {SDLK_LCTRL, false, false, false}}},
                              // Names are SDL's, in any case.
                              RemapCase{"NamesInAnyCase",
                                        {{"Space", "left shift"}},
@@ -202,6 +216,51 @@ TEST_F(SdlEventsTest, F12SavesTheFrameInThePicturesFolderAndNeverReachesTheGame)
   platform::sdl.present = platform::SdlPresentState{};
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
+  std::filesystem::remove_all(home);
+}
+
+// A burst of presses while the writer is busy: four pictures wait, the
+// fifth press is said on stderr and not waited for, and each picture is
+// traced only once its file is in place under its own name.
+TEST_F(SdlEventsTest, F12PressesQueueFourPicturesAndTraceEachOnceInPlace) {
+  const std::string home = testing_support::MakeScratchFolder("screenshot-queue");
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  // The trace takes its clock from a started platform: a headless one that
+  // outlives the test, as another test's may not.
+  static platform::HeadlessBackend clock;
+  platform::StartWith(&clock, platform::RunOptions{});
+  const std::string traceFile = home + "/trace.jsonl";
+  ASSERT_TRUE(platform::OpenTrace(traceFile));
+  platform::sdl.present.shown.assign(640 * 480, 0x07E0);
+  platform::sdl.present.haveFrame = true;
+  platform::SdlHoldScreenshotWriter(true);
+  testing::internal::CaptureStderr();
+  for (int press = 0; press < 5; ++press) platform::SdlTakeScreenshot();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "screenshot not saved: 4 screenshots are still being written\n");
+  platform::SdlTraceSavedScreenshots();
+  EXPECT_EQ(Text(traceFile), "") << "traced before the file was in place";
+  platform::SdlHoldScreenshotWriter(false);
+  platform::SdlFinishScreenshots();
+  platform::CloseTrace();
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(home + "/Pictures"))
+    files.push_back(entry.path().string());
+  ASSERT_EQ(files.size(), 4u) << "one file each, no temporary file left";
+  const std::string trace = Text(traceFile);
+  for (const auto& file : files) {
+    EXPECT_NE(trace.find("\"event\":\"screenshot\",\"frame\":0,\"ms\":0,\"file\":\"" + file),
+              std::string::npos)
+        << file << "\n"
+        << trace;
+    int width = 0, height = 0;
+    EXPECT_EQ(testing_support::ReadPngAsRgb565(file, width, height), platform::sdl.present.shown);
+  }
+  platform::sdl.present = platform::SdlPresentState{};
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   std::filesystem::remove_all(home);
 }
 

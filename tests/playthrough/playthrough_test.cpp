@@ -149,10 +149,17 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
 
   // TARVOLA_PLAYTHROUGH_OUT=FOLDER keeps the joined input for a person to
   // replay with --input.
+  // The folder is made when missing; a file that cannot be written fails.
   if (const char* keep = std::getenv("TARVOLA_PLAYTHROUGH_OUT")) {
-    std::ofstream(fs::path(keep) / (std::string(p.program) + "-slowdown" +
-                                    std::to_string(p.slowdown) + p.language + ".input"))
-        << script;
+    std::error_code made;
+    fs::create_directories(keep, made);
+    const fs::path kept = fs::path(keep) / (std::string(p.program) + "-slowdown" +
+                                            std::to_string(p.slowdown) + p.language + ".input");
+    std::ofstream out(kept);
+    out << script;
+    out.close();
+    ASSERT_TRUE(out) << "TARVOLA_PLAYTHROUGH_OUT: cannot write " << kept
+                     << (made ? " (" + made.message() + ")" : "");
   }
 
   // The whole game in one run, to its end, its sound recorded: at the

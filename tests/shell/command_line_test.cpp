@@ -171,6 +171,7 @@ TEST_F(CommandLine, SnapshotFolderThatCannotBeMadeEndsTheRunWithCodeOne) {
 
 TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
   fs::create_directories(dir / "empty");
+  fs::create_directories(dir / "fonts-only" / "fonts");
   std::ofstream(dir / "file") << "x";
   struct Case {
     std::string folder;
@@ -178,6 +179,8 @@ TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
   };
   const Case cases[] = {
       {(dir / "empty").string(), "holds no game content (no fonts/ folder)"},
+      // Every folder is looked at, not only the first.
+      {(dir / "fonts-only").string(), "holds no game content (no common/ folder)"},
       {(dir / "missing").string(), "does not exist"},
       {(dir / "file").string(), "is not a folder"},
   };

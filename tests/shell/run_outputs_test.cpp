@@ -47,6 +47,24 @@ TEST_F(RunOutputs, AnOutputOnAFullDeviceEndsTheRunWithCodeOneNamingIt) {
   }
 }
 
+// The sound file and the recording fail at the first frame that writes to
+// them: the run ends there, and its trace says the code the process returns.
+TEST_F(RunOutputs, ALostOutputEndsTheRunAtTheNextFrameAndTheTraceSaysItsCode) {
+  const fs::path traceFile = dir / "t.jsonl";
+  for (const char* option : {"--audio-out", "--record"}) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(RunBare("tarvola", std::string("--headless --max-frames 600 --config-dir ") +
+                                     configDir.string() + " --trace " + traceFile.string() + " " +
+                                     option + " /dev/full"),
+              1);
+    const std::vector<TraceLine> lines = testing_support::ReadTraceLines(traceFile.string());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().event, "exit");
+    EXPECT_EQ(lines.back().Number("code"), 1);
+    EXPECT_LE(lines.back().frame, 2) << "ran on after the output was lost";
+  }
+}
+
 TEST_F(RunOutputs, AWholeRunRecordsItsSoundUnderItsOwnNameOnly) {
   ASSERT_EQ(RunBare("tarvola", "--headless --max-frames 120 --config-dir " + configDir.string() +
                                    " --audio-out " + (dir / "out.wav").string()),
@@ -86,6 +104,45 @@ TEST_F(RunOutputs, AnInputScriptThatIsNotARegularFileIsRefusedAtOnce) {
     EXPECT_EQ(Lines(err), 1);
   }
   EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
+}
+
+// A recording whose last lines (the keys still held) do not fit fails only
+// as the run ends: the trace's exit event says the code the process
+// returns. A file size limit of 1 KiB stands in for a full disk; the
+// recording reaches about 950 bytes during the run.
+TEST_F(RunOutputs, AnOutputLostAsTheRunEndsMakesTheTracesExitCodeOne) {
+  std::string script;
+  for (int frame = 10; frame <= 138; frame += 2) script += ScriptLine(frame, "PageDown") + "\n";
+  script += ScriptLine(140, 400, "Left+Right+Home+End+Insert+Delete+PageUp+F2+F3+F4+Shift") + "\n";
+  shellPrefix = "trap '' XFSZ; ulimit -f 2; ";  // 512-byte blocks
+  const fs::path recording = dir / "rec.txt";
+  EXPECT_EQ(Run("--max-frames 300 --record " + recording.string(), script), 1);
+  EXPECT_EQ(err, "tarvola: cannot write the recording " + recording.string() + "\n");
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.back().event, "exit");
+  EXPECT_EQ(trace.back().frame, 300) << "the run went to its end";
+  EXPECT_EQ(trace.back().Number("code"), 1);
+}
+
+// A device that reads at once is an empty script; one saved with a
+// byte-order mark is read from its first rule.
+TEST_F(RunOutputs, AnInputScriptFromADeviceOrWithAByteOrderMarkIsRead) {
+  EXPECT_EQ(RunBare("tarvola", "--headless --max-frames 5 --config-dir " + configDir.string() +
+                                   " --input /dev/null"),
+            0)
+      << err;
+  EXPECT_EQ(err, "");
+  // The same script with a mark means what it means without one.
+  const std::string script = "0-2 Esc+Space\n30 Space\n";
+  ASSERT_EQ(Run("--max-frames 200", script), 0) << err;
+  std::vector<std::string> plain;
+  for (const TraceLine& line : trace) plain.push_back(line.text);
+  ASSERT_EQ(Run("--max-frames 200", "\xEF\xBB\xBF" + script), 0) << err;
+  EXPECT_EQ(err, "");
+  std::vector<std::string> marked;
+  for (const TraceLine& line : trace) marked.push_back(line.text);
+  EXPECT_EQ(marked, plain);
+  EXPECT_GE(Find("screen", "top menu"), 0) << "the script's keys reached the game";
 }
 
 }  // namespace

@@ -150,6 +150,36 @@ TEST_F(EffectControlsTest, EachLoadFailureShowsItsBoxAndGivesNone) {
   SetEffectVolume(kNoEffect, 100);
 }
 
+// Wave files as other programs write them, in layouts the device cannot
+// take: the box names neither file nor reason, so the log does, once a run
+// however often the screen loads it; each load still shows its box.
+TEST_F(EffectControlsTest, ALayoutTheDeviceCannotTakeIsNamedOnceWithItsLayout) {
+  struct Case {
+    const char* name;
+    const char* sox;
+    const char* problem;
+  } cases[] = {
+      {"c3b24.snd", "-b 24 -c 3 -t wavpcm", "has 3 channels of 24 bits"},
+      {"c5b16.snd", "-b 16 -c 5 -t wavpcm", "has 5 channels of 16 bits"},
+      {"c2b32.snd", "-b 32 -c 2 -t wavpcm", "has 2 channels of 32 bits"},
+  };
+  InitSound(window);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> bytes = audio_testing::SoxWave(c.sox);
+    if (bytes.empty()) GTEST_SKIP() << "sox is not installed";
+    const std::string path = Write(c.name, bytes);
+    const size_t boxes = Boxes().size();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadEffect(window, c.name), kNoEffect);
+    EXPECT_EQ(LoadEffect(window, c.name), kNoEffect);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "the effect " + path + " " + c.problem +
+                  "; effects play 8- or 16-bit mono or stereo PCM\n");
+    EXPECT_EQ(Boxes().size(), boxes + 2);
+  }
+}
+
 TEST_F(EffectControlsTest, AStereo16BitEffectPlaysAtItsOwnRateAndWidth) {
   std::vector<int16_t> lr;
   for (int i = 0; i < 220; ++i) {

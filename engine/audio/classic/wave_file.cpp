@@ -1,5 +1,6 @@
 #include "engine/audio/classic/wave_file.h"
 
+#include "engine/audio/effect_format.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/riff/pcm_record.h"
 #include "engine/platform/riff/riff_file.h"
@@ -12,7 +13,7 @@ using platform::RiffFile;
 enum class FormatRead { kEffect, kMusic };
 
 // Why the file is not a wave the game can take; null when it is one.
-const char* ReadWave(RiffFile* file, FormatRead kind, WaveData& wave) {
+const char* ReadWave(RiffFile* file, const std::string& path, FormatRead kind, WaveData& wave) {
   RiffChunk riff;
   riff.fccType = platform::FourCc("WAVE");
   if (platform::RiffDescend(file, riff, nullptr, platform::kRiffFindRiff) != 0) {
@@ -31,6 +32,13 @@ const char* ReadWave(RiffFile* file, FormatRead kind, WaveData& wave) {
   if (platform::RiffRead(file, record, wanted) != wanted) return "ends inside its format chunk";
   wave.format = platform::LoadPcmRecord(record);
   if (wave.format.formatTag != 1) return "is not PCM";
+  // An effect plays its bytes in the effects' own format whatever its file
+  // says, but one the mixer could not play as it is is named all the same,
+  // as the streaming build must refuse it.
+  if (kind == FormatRead::kEffect) {
+    const std::string layout = EffectLayoutProblem(wave.format);
+    if (!layout.empty()) platform::LogContentProblem("effect", path, layout);
+  }
   if (kind == FormatRead::kMusic && !platform::PlayablePcmFormat(wave.format)) {
     return "has a PCM format that cannot be played";
   }
@@ -59,7 +67,7 @@ bool ReadWaveFile(const std::string& path, FormatRead kind, WaveData& wave, cons
     if (!file) {
       problem = "cannot be opened";
     } else {
-      if (const char* found = ReadWave(file, kind, wave)) problem = found;
+      if (const char* found = ReadWave(file, path, kind, wave)) problem = found;
       platform::RiffClose(file);
     }
   }

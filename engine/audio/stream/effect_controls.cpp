@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/audio/effect_format.h"
 #include "engine/audio/sound_trace.h"
 #include "engine/audio/stream/sound_gate.h"
 #include "engine/platform/content_path.h"
@@ -97,6 +98,23 @@ bool IsPcmWave(const std::string& path) {
   return pcm;
 }
 
+// Why the device cannot take the layout (as CreateWaveBuffer finds it),
+// or empty.
+std::string PlayProblem(const platform::PcmFormat& pcm) {
+  std::string problem = EffectLayoutProblem(pcm);
+  if (!problem.empty()) return problem;
+  if (!platform::PlayablePcmFormat(pcm)) {
+    return "plays at " + std::to_string(pcm.samplesPerSec) +
+           " samples a second, which cannot be played";
+  }
+  if (pcm.avgBytesPerSec != pcm.samplesPerSec * pcm.blockAlign) {
+    return "says " + std::to_string(pcm.avgBytesPerSec) + " bytes a second for " +
+           std::to_string(pcm.samplesPerSec) + " blocks of " + std::to_string(pcm.blockAlign) +
+           (pcm.blockAlign == 1 ? " byte" : " bytes");
+  }
+  return "";
+}
+
 bool CopyPlaying(SoundBuffer* copy) {
   return platform::SoundBufferStatus(copy) & platform::kSoundPlaying;
 }
@@ -140,6 +158,9 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
     return kNoEffect;
   }
   control->dataBytes = static_cast<uint32_t>(control->data.size());
+  // The box names no file and no reason: the log does.
+  const std::string layout = PlayProblem(WavePcmFormat(*control->format));
+  if (!layout.empty()) platform::LogContentProblem("effect", path, layout);
   if (!CreateCopies(*control)) {
     platform::MessageBox("Cannot create new buffer", kDirectSoundErrorCaption, BoxIcon::kError);
     DisposeEffectControl(control);

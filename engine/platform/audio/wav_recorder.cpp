@@ -18,7 +18,8 @@ struct Recorder {
   RiffChunk form;
   RiffChunk data;
   bool failed = false;
-  std::string path, written;
+  std::string path;
+  PendingOutput pending;
 };
 Recorder recorder;
 
@@ -32,9 +33,12 @@ void Fail() {
 bool OpenAudioRecorder(const std::string& path, uint32_t rate) {
   recorder = Recorder{};
   recorder.path = path;
-  recorder.written = OutputWritePath(path);
-  recorder.file = RiffOpen(recorder.written, RiffMode::kCreate);
+  std::string error;
+  if (BeginOutput(path, OutputOptions{}, recorder.pending, error)) {
+    recorder.file = RiffOpen(recorder.pending.written, RiffMode::kCreate);
+  }
   if (!recorder.file) {
+    DiscardOutput(recorder.pending);
     Fail();
     return false;
   }
@@ -54,7 +58,7 @@ bool OpenAudioRecorder(const std::string& path, uint32_t rate) {
     Fail();
     RiffClose(recorder.file);
     recorder.file = nullptr;
-    DiscardOutput(recorder.written, recorder.path);
+    DiscardOutput(recorder.pending);
     return false;
   }
   return true;
@@ -85,8 +89,8 @@ void CloseAudioRecorder() {
   if (!recorder.failed && !(sized && closed)) Fail();
   std::string error;
   if (recorder.failed) {
-    DiscardOutput(recorder.written, recorder.path);
-  } else if (!CommitOutput(recorder.written, recorder.path, error)) {
+    DiscardOutput(recorder.pending);
+  } else if (!CommitOutput(recorder.pending, error)) {
     ReportOutputFailure(error);
   }
 }

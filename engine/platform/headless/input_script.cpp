@@ -68,7 +68,8 @@ void AddOnce(std::vector<int>& keys, int vk) {
 }  // namespace
 
 bool ParseInputScript(const std::string& text, InputScript& script, std::string& error) {
-  std::istringstream lines(text);
+  // An editor's byte-order mark is not part of the first rule.
+  std::istringstream lines(std::string(SkipByteOrderMark(text)));
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -153,7 +154,9 @@ bool LoadInputScript(const std::string& path, InputScript& script, std::string& 
   switch (ReadSmallFile(path, kMaxScriptBytes, text)) {
     case SmallFileRead::kRead:
       break;
+    case SmallFileRead::kMissing:
     case SmallFileRead::kCannotOpen:
+    case SmallFileRead::kReadFailed:
       error = "cannot read input script " + path;
       return false;
     case SmallFileRead::kNotRegularFile:

@@ -25,6 +25,7 @@ struct SdlBackend : Backend {
   }
   void PresentFrame(const uint16_t* pixels, int pitchBytes) override {
     SdlPresent(pixels, pitchBytes);
+    SdlTraceSavedScreenshots();
     SdlPumpEvents();
     SdlApplyScript();
   }

@@ -85,10 +85,19 @@ void SdlWatchWindow(bool on);
 
 void SdlPumpEvents();
 
-// F12: saves the frame in the window as a PNG (pictures_folder.h), written
-// on a thread of its own; SdlFinishScreenshots waits for that thread.
+// F12: saves the frame in the window as a PNG (pictures_folder.h), queued
+// for a thread of its own that writes them one after the other; a press
+// while kScreenshotQueueLength are waiting or being written saves nothing
+// and says so on stderr. SdlTraceSavedScreenshots traces the ones in place
+// since (called every frame); SdlFinishScreenshots writes what is queued,
+// waits for the thread and traces them.
+inline constexpr size_t kScreenshotQueueLength = 4;
 void SdlTakeScreenshot();
+void SdlTraceSavedScreenshots();
 void SdlFinishScreenshots();
+// Tests: holds the writer thread back from its next picture (the queue
+// fills), or lets it go on.
+void SdlHoldScreenshotWriter(bool hold);
 
 // Scripted input: applies the rules of the current frame; key changes go
 // through SetKeyState only where the real keyboard does not hold the key.
