@@ -23,6 +23,7 @@ struct RunOptions {
   std::string audioOut;                 // --audio-out
   int64_t maxFrames = -1;               // --max-frames; -1: no limit
   std::string language;                 // --lang; empty: not given
+  std::vector<std::string> mods;        // --mod, in the order given
   bool help = false;                    // --help, -h
   bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
@@ -41,6 +42,7 @@ struct ProgramArguments {
   std::span<const char* const> keys = {};  // its keys, one line each, the end of --help
   // The values --lang takes, the default first; none: no --lang.
   std::span<const char* const> languages = {};
+  bool takesMods = false;  // --mod DIR
 };
 
 // The usage text: one line per option, after a bad argument.

@@ -5,11 +5,12 @@
 #include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/mod_setting.h"
 
 namespace {
 
 // Settings of the same file that are not keys.
-constexpr std::string_view kOtherSettings[] = {kLanguageSettingName};
+constexpr std::string_view kOtherSettings[] = {kLanguageSettingName, kModSettingName};
 
 // The game key of a setting's name (any case), -1 when it names none.
 int GameKeyNamed(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "game/frontend/config.h"
 #include "game/frontend/key_settings.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/mod_setting.h"
 #include "game/shell/content_check.h"
 #include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
@@ -18,7 +19,8 @@ int RunProgram(int argc, char** argv) {
   const platform::ProgramArguments program{.name = buildVariant.programName,
                                            .description = buildVariant.programSummary,
                                            .keys = gameKeyLines,
-                                           .languages = kStoryLanguageNames};
+                                           .languages = kStoryLanguageNames,
+                                           .takesMods = true};
   if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
@@ -29,6 +31,7 @@ int RunProgram(int argc, char** argv) {
   // Read once: a bad line is named once, for the keys and the language alike.
   const TextSettings settings = ReadTextSettings(TextSettingsPath());
   ApplyKeySettings(settings);
+  UseMods(ChooseMods(options.mods, settings));
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
