@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "engine/platform/mod_lookup.h"
 #include "engine/platform/platform.h"
@@ -15,6 +16,9 @@ namespace platform {
 namespace {
 std::string contentDir;
 std::vector<ContentMod> contentMods;
+// The mod files already named as unusable: a screen entered again loads
+// them again, and the log says it once a run.
+std::set<std::string> refusedModFiles;
 }  // namespace
 
 void SetContentDir(const std::string& dir) { contentDir = dir == "." ? "" : dir; }
@@ -50,7 +54,10 @@ std::string ContentFileProblem(const std::string& path) {
   return "";
 }
 
-void SetContentMods(std::vector<ContentMod> mods) { contentMods = std::move(mods); }
+void SetContentMods(std::vector<ContentMod> mods) {
+  contentMods = std::move(mods);
+  refusedModFiles.clear();
+}
 const std::vector<ContentMod>& ContentMods() { return contentMods; }
 
 ContentFile ChooseContentFile(const std::string& name, const char* kind,
@@ -68,7 +75,8 @@ ContentFile ChooseContentFile(const std::string& name, const char* kind,
       }
     }
     if (problem.empty()) return {path, mod->name};
-    LogLine("mod " + mod->name + ": the " + kind + " " + relative + " (" + path + ") " + problem +
+    if (refusedModFiles.insert(path).second)
+      LogLine("mod " + mod->name + ": the " + kind + " " + relative + " (" + path + ") " + problem +
             "; the game's own file is used instead");
     break;
   }

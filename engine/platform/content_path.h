@@ -48,7 +48,7 @@ using ContentCheck = std::function<std::string(const std::string& path)>;
 // The file to open for a game name: the copy in the last mod that holds it,
 // when check passes it, else the game's own (ContentPath). A mod's copy that
 // cannot be used is named on stderr with its mod and the reason, once per
-// load; the game's own file then stands in without a box of its own.
+// run; the game's own file then stands in without a box of its own.
 ContentFile ChooseContentFile(const std::string& name, const char* kind, const ContentCheck& check);
 
 }  // namespace platform

@@ -12,6 +12,9 @@ struct PictureFile {
   int width;
   int height;
   uint8_t keyMode;  // 0 none, 1 black transparent
+  const char* shows = "";  // where it is seen, for the modders' file list
+  int cellWidth = 0;       // a sheet of frame cells this wide and high; 0: none
+  int cellHeight = 0;
 };
 
 // Pairs of pictures drawn side by side on screen (scenery left end, middle,

@@ -1,0 +1,9 @@
+#include "game/content/picture_pieces.h"
+
+namespace {
+constexpr PicturePiece kPieces[] = {
+    kTitleLogo,    kTitlePrompt,       kSwitchOff,       kSwitchOn, kSliderKnob,   kTalkFrame,
+    kHeroPortrait, kCompanionPortrait, kCompanionFigure, kWallet,   kSystemMachine};
+}  // namespace
+
+std::span<const PicturePiece> PicturePieces() { return kPieces; }
