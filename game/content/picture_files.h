@@ -15,6 +15,7 @@ struct PictureFile {
   const char* shows = "";  // where it is seen, for the modders' file list
   int cellWidth = 0;       // a sheet of frame cells this wide and high; 0: none
   int cellHeight = 0;
+  const char* parts = "";  // what is drawn of it, when not the whole picture or pieces
 };
 
 // Pairs of pictures drawn side by side on screen (scenery left end, middle,

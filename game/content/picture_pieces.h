@@ -25,13 +25,13 @@ inline constexpr PicturePiece kCompanionPortrait{
 inline constexpr PicturePiece kCompanionFigure{
     ".\\common\\talkbox.stg", "companion in the lobby", 580, 0, 640, 140};
 inline constexpr PicturePiece kWallet{".\\stn101\\pocket1.stg", "wallet", 0, 0, 20, 4};
-inline constexpr PicturePiece kSystemMachine{".\\stn101\\enemy1.stg",
-                                             "the system (also in "
-                                             "enemy2.stg, destroyed)",
-                                             400,
-                                             140,
-                                             595,
-                                             453};
+inline constexpr PicturePiece kSystemMachine{
+    ".\\stn101\\enemy1.stg", "the system", 400, 140, 595, 453};
+// The system's fight copies the same rectangle of the other sheet once the
+// machine is destroyed.
+inline constexpr PicturePiece kSystemDestroyed{".\\stn101\\enemy2.stg", "the system destroyed",
+                                               kSystemMachine.left,     kSystemMachine.top,
+                                               kSystemMachine.right,    kSystemMachine.bottom};
 
 // The hero's pose sheets: two rows of eight cells, a frame each.
 inline constexpr int kHeroCellWidth = 80;

@@ -15,9 +15,11 @@ constexpr PictureFile kFiles[] = {
      kHeroCellHeight},
     {".\\common\\mana07.stg", 640, 280, 1, "hero: firing", kHeroCellWidth, kHeroCellHeight},
     {".\\stn101\\enemy1.stg", 640, 480, 1,
-     "enemies from one side, explosions, game over, the system"},
+     "enemies from one side, explosions, game over, the system", 0, 0,
+     "frames cut by the enemies' own tables"},
     {".\\stn101\\enemy2.stg", 640, 480, 1,
-     "enemies from the other side, the shot's spark, the system destroyed"},
+     "enemies from the other side, the shot's spark, the system destroyed", 0, 0,
+     "frames cut by the enemies' own tables"},
 };
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 constexpr PictureFile kFiles[] = {
     {".\\common\\waitmsg.stg", 640, 480, 0, "the wait notice (start-up)"},
     {".\\stn001\\prologue.stg", 640, 480, 0, "behind the prologue's text"},
-    {".\\stn001\\titlebg1.stg", 640, 480, 0, "title: the band rows 5-474, scrolling left"},
+    {".\\stn001\\titlebg1.stg", 640, 480, 0, "title: the band, scrolling left", 0, 0, "rows 5-474"},
     {".\\stn001\\title.stg", 550, 250, 1, "title: logo and blinking prompt"},
     {".\\stn001\\topmenu1.stg", 640, 480, 0, "top menu, first item chosen"},
     {".\\stn001\\topmenu2.stg", 640, 480, 0, "top menu, second item chosen"},

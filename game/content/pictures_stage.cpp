@@ -25,7 +25,8 @@ constexpr PictureFile kFiles[] = {
     {".\\stn101\\pocket1.stg", 20, 4, 1, "scene 2, the wallet on the floor"},
     {".\\stn101\\pocket2.stg", 640, 480, 0, "scene 2, the wallet found (full screen)"},
     // The ride copies the shaft's rows 68 to 393 as a band that wraps.
-    {".\\stn101\\eleb.stg", 640, 480, 0, "elevator ride: the shaft, rows 68-393 wrap"},
+    {".\\stn101\\eleb.stg", 640, 480, 0, "elevator ride: the shaft, scrolling", 0, 0,
+     "rows 68-393, wrapping"},
     {".\\stn101\\ele.stg", 600, 470, 1, "elevator ride: the cabin"},
 };
 

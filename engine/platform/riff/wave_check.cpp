@@ -45,12 +45,17 @@ std::string ReadHeader(RiffFile* file, WaveUse use, PcmFormat& format) {
 }  // namespace
 
 std::string DescribeWaveFormat(const PcmFormat& f) {
-  if (f.formatTag != 1) return "format tag " + std::to_string(f.formatTag) + " (not PCM)";
+  // The extensible layout (sox writes it for 24 bits and for more than two
+  // channels) still says its rate, bits and channels.
+  constexpr uint16_t kExtensible = 0xFFFE;
+  if (f.formatTag != 1 && f.formatTag != kExtensible) {
+    return "format tag " + std::to_string(f.formatTag) + " (not PCM)";
+  }
   const std::string channels = f.channels == 1   ? "mono"
                                : f.channels == 2 ? "stereo"
                                                  : std::to_string(f.channels) + "-channel";
   return std::to_string(f.samplesPerSec) + " Hz " + std::to_string(f.bitsPerSample) + "-bit " +
-         channels + " PCM";
+         channels + (f.formatTag == 1 ? " PCM" : " in the extensible layout (format tag 65534)");
 }
 
 const char* WaveFormatsAllowed(WaveUse use) {
