@@ -29,7 +29,9 @@ void LoadFontFile(WindowHandle window, const std::string& path, const Part* part
   const platform::ContentFile chosen = platform::ChooseContentFile(
       path, "font",
       [wanted](const std::string& modPath) { return FontFileProblem(modPath, wanted); });
-  if (!chosen.mod.empty()) {
+  if (chosen.mod.empty()) {
+    platform::TraceEvent("font", {{"file", path}});
+  } else {
     platform::TraceEvent("font", {{"file", path}, {"mod", chosen.mod}});
   }
   const std::string& filePath = chosen.path;

@@ -25,7 +25,11 @@ struct StoryTables {
   const std::array<const char*, kEndingPages * kEndingLinesPerPage>* endingLines;
 };
 
+// The compiled tables of a language.
 const StoryTables& StoryTablesOf(StoryLanguage language);
+// Tables that stand for a language's compiled ones in Story() (a mod's text
+// file); null goes back to the compiled tables.
+void SetStoryTables(StoryLanguage language, const StoryTables* tables);
 
 // The language of this run; Korean unless SelectStoryLanguage chose another.
 StoryLanguage CurrentStoryLanguage();

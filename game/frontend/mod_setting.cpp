@@ -8,9 +8,15 @@
 
 #include "engine/display/zgf_loader.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/small_file.h"
+#include "engine/platform/trace.h"
 #include "game/content/picture_files.h"
+#include "game/content/story_text_file.h"
 
 namespace {
+
+// Far more than the tables' few hundred lines with comments.
+constexpr size_t kStoryTextMaxBytes = 1024 * 1024;
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -78,4 +84,37 @@ void UseMods(std::vector<platform::ContentMod> mods) {
   }
   SetPictureSizes(sizes);
   platform::SetContentMods(std::move(mods));
+}
+
+void LoadModStoryText() {
+  for (int i = 0; i < kStoryLanguages; ++i) {
+    const auto language = static_cast<StoryLanguage>(i);
+    const std::string name = StoryTextFileName(language);
+    // Only a mod holds text files; the game's own text is compiled in.
+    const platform::ContentFile file = platform::ChooseContentFile(name, "story text", nullptr);
+    if (file.mod.empty()) continue;
+    std::string text;
+    switch (platform::ReadSmallFile(file.path, kStoryTextMaxBytes, text)) {
+      case platform::SmallFileRead::kRead:
+        break;
+      case platform::SmallFileRead::kTooLarge:
+        platform::LogLine("mod " + file.mod + ": " + file.path +
+                          " is larger than 1 MiB; the game's own text is used");
+        continue;
+      default:
+        platform::LogLine("mod " + file.mod + ": " + file.path +
+                          " cannot be read; the game's own text is used");
+        continue;
+    }
+    const StoryTextResult result = ApplyStoryText(language, text);
+    for (const std::string& problem : result.problems) {
+      // "PATH:LINE: why", or "PATH why" of the file as a whole.
+      const bool ofOneLine = !problem.empty() && problem[0] >= '0' && problem[0] <= '9';
+      platform::LogLine("mod " + file.mod + ": " + file.path + (ofOneLine ? ":" : " ") + problem);
+    }
+    platform::TraceEvent("text", {{"file", name},
+                                  {"mod", file.mod},
+                                  {"replaced", result.replaced},
+                                  {"problems", static_cast<int>(result.problems.size())}});
+  }
 }

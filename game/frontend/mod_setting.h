@@ -25,3 +25,9 @@ std::vector<platform::ContentMod> ChooseMods(const std::vector<std::string>& com
 // Lays the mods over the content folder for the rest of the run, with the
 // sizes the game draws its pictures at, against which a mod's are checked.
 void UseMods(std::vector<platform::ContentMod> mods);
+
+// Lays the story text files of the mods (text/en.txt, text/ko.txt, the last
+// mod's that holds one) over the compiled tables. Each line that does not
+// fit is named on stderr with the file's line number; the game's own line
+// stays. A "text" trace event says how many lines each file replaced.
+void LoadModStoryText();

@@ -35,6 +35,7 @@ int RunProgram(int argc, char** argv) {
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
+  LoadModStoryText();
   platform::TraceEvent(
       "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
   exitCode = RunGame(nullptr);

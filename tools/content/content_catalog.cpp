@@ -4,6 +4,7 @@
 
 #include "engine/platform/content_path.h"
 #include "engine/platform/mod_lookup.h"
+#include "game/content/story_text_file.h"
 
 namespace content_tool {
 namespace {
@@ -49,6 +50,17 @@ std::vector<CatalogEntry> MakeCatalog() {
                        {},
                        &file};
     entries.push_back(std::move(entry));
+  }
+  static const char* const kTextShows[kStoryLanguages] = {
+      "the story's Korean text (UTF-8; export-text ko)",
+      "the story's English text (UTF-8; export-text en)"};
+  for (int i = 0; i < kStoryLanguages; ++i) {
+    entries.push_back({StoryTextFileName(static_cast<StoryLanguage>(i)),
+                       EntryKind::kText,
+                       kTextShows[i],
+                       nullptr,
+                       {},
+                       nullptr});
   }
   return entries;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/display/zgf_loader.h"
+#include "game/content/story_text_file.h"
 #include "tools/content/content_catalog.h"
 #include "tools/content/content_files.h"
 #include "tools/content/mod_check.h"
@@ -181,11 +182,24 @@ int Check(const std::vector<std::string>& arguments) {
   const std::vector<std::string> problems = CheckMod(mod, files);
   for (const std::string& problem : problems) std::printf("%s/%s\n", mod.c_str(), problem.c_str());
   if (!problems.empty()) {
-    std::printf("%s: %zu problem(s) in %d file(s); the game uses its own file for each\n",
+    std::printf("%s: %zu problem(s) in %d file(s); the game uses its own file (or line) for each\n",
                 mod.c_str(), problems.size(), files);
     return 1;
   }
   std::printf("%s: %d file(s), the game takes them all\n", mod.c_str(), files);
+  return 0;
+}
+
+int ExportText(const std::vector<std::string>& arguments) {
+  StoryLanguage language;
+  if (!StoryLanguageNamed(arguments[0], language)) {
+    return Fail("export-text takes en or ko, not " + arguments[0]);
+  }
+  const std::string text = ExportStoryText(language);
+  std::string error;
+  if (!zgf::WriteFile(arguments[1], std::vector<uint8_t>(text.begin(), text.end()), error)) {
+    return Fail(error);
+  }
   return 0;
 }
 
@@ -216,6 +230,14 @@ constexpr Command kCommands[] = {
      "the game cannot play, clips its decoder refuses, fonts of the wrong size, links,\n"
      "pipes and folders where files belong. Exit 1 when there is any problem.",
      1, 1, Check},
+    {"export-text", "LANG FILE", "the story's text of en or ko, a line each, to start a mod from",
+     "Writes the game's own story text of LANG (en or ko) to FILE as UTF-8: every talk box\n"
+     "line, the speakers' names, the scene messages and the ending's lines, one a line in\n"
+     "the order of the game's tables, each with its place and byte budget in a comment\n"
+     "above it. Change lines (keep their number and order) and put the file in a mod as\n"
+     "text/en.txt or text/ko.txt. A fan translation into a third language cannot be\n"
+     "drawn: the fonts hold only Hangul syllables and ASCII.",
+     2, 2, ExportText},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/media/media_window.h"
 #include "engine/platform/media/media_decoder.h"
 #include "engine/platform/riff/wave_check.h"
+#include "engine/platform/small_file.h"
 #include "engine/text/fonts.h"
+#include "game/content/story_text_file.h"
 
 namespace content_tool {
 namespace {
@@ -113,8 +115,23 @@ std::vector<std::string> FileProblems(const CatalogEntry& entry, const std::stri
     case EntryKind::kFont:
       add(FontFileProblem(path, static_cast<size_t>(entry.media->fontBytes)));
       break;
-    case EntryKind::kText:
+    case EntryKind::kText: {
+      std::string text;
+      if (platform::ReadSmallFile(path, 1024 * 1024, text) != platform::SmallFileRead::kRead) {
+        add("cannot be read as a text file of at most 1 MiB");
+        break;
+      }
+      StoryLanguage language = StoryLanguage::kKorean;
+      for (int i = 0; i < kStoryLanguages; ++i) {
+        if (StoryTextFileName(static_cast<StoryLanguage>(i)) == entry.name) {
+          language = static_cast<StoryLanguage>(i);
+        }
+      }
+      for (const std::string& problem : ApplyStoryText(language, text).problems) {
+        add("line " + problem);
+      }
       break;
+    }
   }
   return problems;
 }
