@@ -31,10 +31,11 @@ int RunProgram(int argc, char** argv) {
   // Read once: a bad line is named once, for the keys and the language alike.
   const TextSettings settings = ReadTextSettings(TextSettingsPath());
   ApplyKeySettings(settings);
-  UseMods(ChooseMods(options.mods, settings));
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
   if (!platform::Start(options, buildVariant.programName)) return 1;
+  // After Start, which names the program in every line the mods may say.
+  UseMods(ChooseMods(options.mods, settings));
   LoadModStoryText();
   platform::TraceEvent(
       "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
