@@ -11,6 +11,7 @@
 
 #include "tests/mods/mod_fixture.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/zgf/zgf_writer.h"
 
 namespace mods_test {
 namespace {
@@ -21,7 +22,8 @@ using shell_test::ProgramBuilt;
 class BadMod : public ModRun {
  protected:
   // The mod "broken": the title band taken for the title (640 x 480, the
-  // game draws 550 x 250) and the leave sound as 24-bit stereo.
+  // game draws 550 x 250), the leave sound as 24-bit stereo, a logo clip
+  // that is no clip and a half-width font cut short.
   std::string MakeBrokenMod() {
     const fs::path mod = dir / "broken";
     fs::create_directories(mod / "STN001");
@@ -30,6 +32,9 @@ class BadMod : public ModRun {
     const std::string sox = "sox -n -r 44100 -b 24 -c 2 -t wav '" +
                             (mod / "common/CursorMv.snd").string() + "' synth 0.2 sine 440";
     EXPECT_EQ(std::system(sox.c_str()), 0);
+    std::ofstream(mod / "common/logo.act") << "RIFF\x10\0\0\0AVI not a clip at all";
+    fs::create_directories(mod / "fonts");
+    std::ofstream(mod / "fonts/fnt0001.fnt") << std::string(100, '\x7f');
     return mod.string();
   }
 };
@@ -44,6 +49,11 @@ TEST_F(BadMod, CheckNamesBothProblemsAndExitsOne) {
   EXPECT_NE(output.find(mod + "/common/CursorMv.snd: is 44100 Hz 24-bit stereo"), std::string::npos)
       << output;
   EXPECT_NE(output.find("an effect must be 11025 Hz 8-bit mono PCM"), std::string::npos);
+  EXPECT_NE(output.find(mod + "/common/logo.act: cannot be decoded"), std::string::npos) << output;
+  EXPECT_NE(output.find(mod + "/fonts/fnt0001.fnt: is 100 bytes; this font is 4096 bytes"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("4 problem(s) in 4 file(s)"), std::string::npos) << output;
 }
 
 TEST_F(BadMod, BothGamesNameBothFilesUseTheirOwnAndPlayOn) {
@@ -72,7 +82,11 @@ TEST_F(BadMod, BothGamesNameBothFilesUseTheirOwnAndPlayOn) {
                        "/common/CursorMv.snd) is 44100 Hz 24-bit stereo"),
               std::string::npos)
         << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find(prefix + "the clip common/logo.act"), std::string::npos) << err;
+    EXPECT_NE(err.find(prefix + "the font fonts/fnt0001.fnt"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    // The game's own logo clip and font took their places.
+    EXPECT_GE(Find("media", "\"op\":\"open\",\"file\":\".\\\\common\\\\logo.act\",\"ok\":true"), 0);
     EXPECT_EQ(Find("messagebox"), -1);
     const int logo = Find("picture", "stn001\\\\title.stg");
     ASSERT_GE(logo, 0);
@@ -128,6 +142,12 @@ TEST_F(BadMod, AStoryLineThatFitsShowsInTheLobbyAndOneTooLongIsNamed) {
 TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
   fs::create_directories(dir / "mod");
   const std::string png = (dir / "knob.png").string();
+  const std::string dark = (dir / "dark.png").string();
+  ASSERT_EQ(std::system(("convert -size 50x50 xc:black -fill 'rgb(2,2,2)' -draw 'point 10 20' "
+                         "-fill white -draw 'point 30 30' PNG24:" +
+                         dark)
+                            .c_str()),
+            0);
   struct Case {
     std::string args;
     int exitCode;
@@ -144,6 +164,10 @@ TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
       {"extract stn001/titel.stg " + png, 1, "nearest: stn001/title.stg"},
       {"export-text fr " + png, 1, "export-text takes en or ko, not fr"},
       {"extract STN001\\\\Submenu7.stg " + png, 0, ""},
+      // Dark ink of (2,2,2) rounds to 0 in RGB565, which a keyed picture
+      // would not draw: it goes in as the darkest blue.
+      {"import " + dark + " stn001/submenu7.stg " + (dir / "dark").string(), 0,
+       "1 near-black pixel(s) kept visible"},
       // The knob is 50 x 50: the title's size is refused, nothing written.
       {"import " + png + " stn001/title.stg " + (dir / "mod").string(), 1,
        "is 50 x 50; the game draws stn001/title.stg at 550 x 250"},
@@ -160,6 +184,12 @@ TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
   }
   EXPECT_FALSE(fs::exists(dir / "mod/stn001/title.stg"));
   EXPECT_TRUE(fs::exists(dir / "mod/stn001/submenu7.stg"));
+  zgf::Picture knob;
+  std::string error;
+  ASSERT_TRUE(zgf::Read((dir / "dark/stn001/submenu7.stg").string(), knob, error)) << error;
+  EXPECT_EQ(knob.pixels[20 * 50 + 10], 0x0001);
+  EXPECT_EQ(knob.pixels[30 * 50 + 30], 0xFFFF);
+  EXPECT_EQ(knob.pixels[0], 0x0000);
 }
 
 TEST_F(BadMod, CheckReadsAHostileFolderWithoutFollowingOrHanging) {
