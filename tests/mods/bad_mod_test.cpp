@@ -22,7 +22,8 @@ using shell_test::ProgramBuilt;
 class BadMod : public ModRun {
  protected:
   // The mod "broken": the title band taken for the title (640 x 480, the
-  // game draws 550 x 250), the leave sound as 24-bit stereo, a logo clip
+  // game draws 550 x 250), the leave sound as 24-bit stereo, the cursor
+  // sound as 16-bit PCM at 44100 Hz, a logo clip
   // that is no clip and a half-width font cut short.
   std::string MakeBrokenMod() {
     const fs::path mod = dir / "broken";
@@ -32,6 +33,10 @@ class BadMod : public ModRun {
     const std::string sox = "sox -n -r 44100 -b 24 -c 2 -t wav '" +
                             (mod / "common/CursorMv.snd").string() + "' synth 0.2 sine 440";
     EXPECT_EQ(std::system(sox.c_str()), 0);
+    // A PCM layout the mixer plays, but not an effect's.
+    const std::string pcm16 = "sox -n -r 44100 -b 16 -c 1 -t wav '" +
+                              (mod / "common/selected.snd").string() + "' synth 0.2 sine 660";
+    EXPECT_EQ(std::system(pcm16.c_str()), 0);
     std::ofstream(mod / "common/logo.act") << "RIFF\x10\0\0\0AVI not a clip at all";
     fs::create_directories(mod / "fonts");
     std::ofstream(mod / "fonts/fnt0001.fnt") << std::string(100, '\x7f');
@@ -53,7 +58,11 @@ TEST_F(BadMod, CheckNamesBothProblemsAndExitsOne) {
   EXPECT_NE(output.find(mod + "/fonts/fnt0001.fnt: is 100 bytes; this font is 4096 bytes"),
             std::string::npos)
       << output;
-  EXPECT_NE(output.find("4 problem(s) in 4 file(s)"), std::string::npos) << output;
+  EXPECT_NE(output.find(mod + "/common/selected.snd: is 44100 Hz 16-bit mono PCM; an effect must "
+                              "be 11025 Hz 8-bit mono PCM"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("5 problem(s) in 5 file(s)"), std::string::npos) << output;
 }
 
 TEST_F(BadMod, BothGamesNameBothFilesUseTheirOwnAndPlayOn) {
@@ -84,7 +93,8 @@ TEST_F(BadMod, BothGamesNameBothFilesUseTheirOwnAndPlayOn) {
         << err;
     EXPECT_NE(err.find(prefix + "the clip common/logo.act"), std::string::npos) << err;
     EXPECT_NE(err.find(prefix + "the font fonts/fnt0001.fnt"), std::string::npos) << err;
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 4) << err;
+    EXPECT_NE(err.find(prefix + "the effect common/selected.snd"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 5) << err;
     // The game's own logo clip and font took their places.
     EXPECT_GE(Find("media", "\"op\":\"open\",\"file\":\".\\\\common\\\\logo.act\",\"ok\":true"), 0);
     EXPECT_EQ(Find("messagebox"), -1);
