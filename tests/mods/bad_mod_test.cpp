@@ -153,6 +153,16 @@ TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
   fs::create_directories(dir / "mod");
   const std::string png = (dir / "knob.png").string();
   const std::string dark = (dir / "dark.png").string();
+  const std::string white = (dir / "white.png").string();
+  const std::string boxed = (dir / "boxed.png").string();
+  ASSERT_EQ(std::system(("convert -size 50x50 xc:white PNG24:" + white).c_str()), 0);
+  // The hero's sheet with its second cell painted over to its edges.
+  std::string extracted;
+  ASSERT_EQ(RunTool("extract common/mana01.stg " + boxed, extracted), 0) << extracted;
+  ASSERT_EQ(
+      std::system(("convert " + boxed + " -fill '#203040' -draw 'rectangle 80,0 159,139' " + boxed)
+                      .c_str()),
+      0);
   ASSERT_EQ(std::system(("convert -size 50x50 xc:black -fill 'rgb(2,2,2)' -draw 'point 10 20' "
                          "-fill white -draw 'point 30 30' PNG24:" +
                          dark)
@@ -185,6 +195,11 @@ TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
        "keyed picture, 50 x 50"},
       {"check " + (dir / "mod").string(), 0, "1 file(s), the game takes them all"},
       {"check " + png, 1, "is not a folder"},
+      // Keyed pictures without the black they need are refused.
+      {"import " + white + " stn001/submenu7.stg " + (dir / "refused").string(), 1,
+       "has no pure black (0,0,0) pixel"},
+      {"import " + boxed + " common/mana01.stg " + (dir / "refused").string(), 1,
+       "cell at (80,0) has no pure black corner: the figure would be drawn in a box"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
@@ -194,6 +209,7 @@ TEST_F(BadMod, TheToolsCommandsTellTheirUseAndExitCodes) {
   }
   EXPECT_FALSE(fs::exists(dir / "mod/stn001/title.stg"));
   EXPECT_TRUE(fs::exists(dir / "mod/stn001/submenu7.stg"));
+  EXPECT_FALSE(fs::exists(dir / "refused"));
   zgf::Picture knob;
   std::string error;
   ASSERT_TRUE(zgf::Read((dir / "dark/stn001/submenu7.stg").string(), knob, error)) << error;
