@@ -77,7 +77,7 @@ ContentFile ChooseContentFile(const std::string& name, const char* kind,
     if (problem.empty()) return {path, mod->name};
     if (refusedModFiles.insert(path).second)
       LogLine("mod " + mod->name + ": the " + kind + " " + relative + " (" + path + ") " + problem +
-            "; the game's own file is used instead");
+              "; the game's own file is used instead");
     break;
   }
   return {ContentPath(name), ""};

@@ -11,7 +11,7 @@ struct PictureFile {
   const char* name;  // as the game opens it: ".\stn101\lobby1.stg"
   int width;
   int height;
-  uint8_t keyMode;  // 0 none, 1 black transparent
+  uint8_t keyMode;         // 0 none, 1 black transparent
   const char* shows = "";  // where it is seen, for the modders' file list
   int cellWidth = 0;       // a sheet of frame cells this wide and high; 0: none
   int cellHeight = 0;
