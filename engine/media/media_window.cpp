@@ -2,10 +2,19 @@
 
 #include "engine/display/display.h"
 #include "engine/platform/content_path.h"
+#include "engine/platform/media/media_decoder.h"
+
+std::string ClipFileProblem(const std::string& path) {
+  std::string error;
+  // The rate only shapes the sound the decoder would make; any will do here.
+  if (platform::OpenMediaDecoder(path, 44100, error)) return "";
+  return "cannot be decoded (" + error + ")";
+}
 
 MediaWindowHandle CreateMediaWindow(WindowHandle, ProgramInstance, const char* fileName) {
   if (!fileName) return nullptr;
-  return platform::MciWndCreate(platform::ContentPath(fileName), fileName, kMediaWindowStyle);
+  const platform::ContentFile file = platform::ChooseContentFile(fileName, "clip", ClipFileProblem);
+  return platform::MciWndCreate(file.path, fileName, kMediaWindowStyle, file.mod);
 }
 
 void PlayMediaWindow(MediaWindowHandle window, int x, int y, int width, int height) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/display/window.h"
 #include "engine/platform/media/media_window.h"
@@ -21,6 +22,8 @@ inline constexpr uint32_t kMediaWindowStyle = 0x807A;
 // nothing.
 MediaWindowHandle CreateMediaWindow(WindowHandle parent, ProgramInstance instance,
                                     const char* fileName);
+// Empty when the media window's decoder opens the file at path; else why not.
+std::string ClipFileProblem(const std::string& path);
 // Places the window and starts it, always while pageToggle is 1: after an
 // odd number of flips it flips once more first.
 void PlayMediaWindow(MediaWindowHandle window, int x, int y, int width, int height);

@@ -126,6 +126,9 @@ bool ParseRunOptions(int argc, const char* const* argv, RunOptions& options, std
       }
     } else if (arg == "--lang") {
       if (!value(options.language)) return false;
+    } else if (arg == "--mod") {
+      if (!value(text)) return false;
+      options.mods.push_back(text);
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--version") {
@@ -154,6 +157,12 @@ std::string RunOptionsUsage(const ProgramArguments& program) {
   }
   if (program.takesAssist) {
     language += "  --assist          easier fights (as assist = on in settings.txt)\n";
+  }
+  // --mod likewise, after --lang.
+  if (program.takesMods) {
+    language +=
+        "  --mod DIR         a mod: a folder of content files played over the game's own\n"
+        "                    (again for more mods; a later one wins)\n";
   }
   for (const char* line : kOptionLines) {
     if (std::string_view(line).starts_with("  --version")) usage += std::exchange(language, "");
@@ -185,6 +194,8 @@ bool ParseCommandLine(int argc, const char* const* argv, const ProgramArguments&
   if (ParseRunOptions(argc, argv, options, error)) {
     if (options.positional.size() > program.maxPositional) {
       error = "unexpected argument " + options.positional[program.maxPositional];
+    } else if (!options.mods.empty() && !program.takesMods) {
+      error = "unknown option --mod";
     } else if (!options.language.empty() && !TakesLanguage(program, options.language)) {
       error = program.languages.empty()
                   ? "unknown option --lang"

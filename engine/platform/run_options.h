@@ -24,6 +24,7 @@ struct RunOptions {
   int64_t maxFrames = -1;               // --max-frames; -1: no limit
   std::string language;                 // --lang; empty: not given
   bool assist = false;                  // --assist (the game programs)
+  std::vector<std::string> mods;        // --mod, in the order given
   bool help = false;                    // --help, -h
   bool version = false;                 // --version
   std::vector<std::string> positional;  // arguments that are not options
@@ -44,6 +45,7 @@ struct ProgramArguments {
   std::span<const char* const> languages = {};
   // Whether --assist (the game's easier fights) is taken.
   bool takesAssist = false;
+  bool takesMods = false;  // --mod DIR
 };
 
 // The usage text: one line per option, after a bad argument.

@@ -113,6 +113,10 @@ std::string JsonEscape(const std::string& text) {
 }
 
 void TraceEvent(const char* name, std::initializer_list<TraceField> fields) {
+  TraceEvent(name, std::span<const TraceField>(fields.begin(), fields.size()));
+}
+
+void TraceEvent(const char* name, std::span<const TraceField> fields) {
   if (!traceFile) return;
   std::string line = "{\"event\":\"" + JsonEscape(name) + "\"";
   line += ",\"frame\":" + std::to_string(FrameCount());

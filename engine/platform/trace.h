@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -29,6 +30,7 @@ void CloseTrace();
 bool TraceOn();
 // Writes {"event": name, "frame": ..., "ms": ..., fields...}.
 void TraceEvent(const char* name, std::initializer_list<TraceField> fields);
+void TraceEvent(const char* name, std::span<const TraceField> fields);
 
 // The crc32 field of a picture's event (snap, screenshot): zlib's CRC-32 of
 // the pixels' bytes as they lie in memory.

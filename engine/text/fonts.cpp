@@ -1,11 +1,15 @@
 #include "engine/text/fonts.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/display/errors.h"
 #include "engine/platform/content_path.h"
 #include "engine/platform/messages.h"
+#include "engine/platform/trace.h"
 
 FontData fonts;
 
@@ -20,7 +24,17 @@ struct Part {
 // reported on its own; a short one (or a folder in its place) fills what it
 // holds, with no box, and the log says what is wrong with it.
 void LoadFontFile(WindowHandle window, const std::string& path, const Part* parts, int count) {
-  const std::string filePath = platform::ContentPath(path);
+  size_t wanted = 0, got = 0;
+  for (int i = 0; i < count; ++i) wanted += parts[i].size;
+  const platform::ContentFile chosen = platform::ChooseContentFile(
+      path, "font",
+      [wanted](const std::string& modPath) { return FontFileProblem(modPath, wanted); });
+  if (chosen.mod.empty()) {
+    platform::TraceEvent("font", {{"file", path}});
+  } else {
+    platform::TraceEvent("font", {{"file", path}, {"mod", chosen.mod}});
+  }
+  const std::string& filePath = chosen.path;
   std::FILE* file = std::fopen(filePath.c_str(), "rb");
   if (!file) {
     ShowError(window, kFontLoadFailure + path);
@@ -30,8 +44,6 @@ void LoadFontFile(WindowHandle window, const std::string& path, const Part* part
   if (const std::string problem = platform::ContentFileProblem(filePath); !problem.empty()) {
     platform::LogContentProblem("font", filePath, problem);
   }
-  size_t wanted = 0, got = 0;
-  for (int i = 0; i < count; ++i) wanted += parts[i].size;
   for (int i = 0; i < count; ++i) {
     const size_t read = std::fread(parts[i].bytes, 1, parts[i].size, file);
     got += read;
@@ -46,6 +58,14 @@ void LoadFontFile(WindowHandle window, const std::string& path, const Part* part
 }
 
 }  // namespace
+
+std::string FontFileProblem(const std::string& path, size_t bytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "cannot be read";
+  if (static_cast<uint64_t>(info.st_size) == bytes) return "";
+  return "is " + std::to_string(info.st_size) + " bytes; this font is " + std::to_string(bytes) +
+         " bytes";
+}
 
 void LoadFonts(WindowHandle window, const std::string& composedPath,
                const std::string& halfWidthPath) {

@@ -3,6 +3,7 @@
 // whole run; nothing is allocated.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ inline constexpr int kInitialGlyphBytes = kInitialSets * kInitialGlyphsPerSet * 
 inline constexpr int kMedialGlyphBytes = kMedialSets * kMedialGlyphsPerSet * 32;     // 2816
 inline constexpr int kFinalGlyphBytes = kFinalSets * kFinalGlyphsPerSet * 32;        // 3584
 inline constexpr int kComposedFontBytes =
-    kInitialGlyphBytes + kMedialGlyphBytes + kFinalGlyphBytes;  // 11520
+    kInitialGlyphBytes + kMedialGlyphBytes + kFinalGlyphBytes;          // 11520
 inline constexpr int kHalfWidthFontBytes = 256 * kHalfWidthGlyphBytes;  // 4096
 
 inline constexpr const char* kFontLoadFailure = "Hangul font loading faied : ";
@@ -34,6 +35,10 @@ extern FontData fonts;
 // with the other file. A short file leaves the rest of its glyphs as they were.
 void LoadFonts(WindowHandle window, const std::string& composedPath,
                const std::string& halfWidthPath);
+
+// Empty when the file at path is a font file of exactly bytes bytes (a mod's
+// font must be whole); else why not.
+std::string FontFileProblem(const std::string& path, size_t bytes);
 
 // Zeroes every font array and work cell (tests, program start).
 void ResetFonts();

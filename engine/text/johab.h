@@ -45,6 +45,20 @@ constexpr uint16_t SyllableCode(char32_t syllable) {
                                kMedialCodes[medial] << 5 | kFinalCodes[final]);
 }
 
+// The precomposed syllable of a Johab code; false when the code is not one
+// (a fill code, a lone jamo, no syllable mark).
+constexpr bool SyllableOf(uint16_t code, char32_t& syllable) {
+  if (!(code & 0x8000)) return false;
+  const unsigned initialCode = code >> 10 & 31, medialCode = code >> 5 & 31, finalCode = code & 31;
+  int initial = -1, medial = -1, final = -1;
+  for (int i = 0; i < 19; ++i) initial = kInitialCodes[i] == initialCode ? i : initial;
+  for (int i = 0; i < 21; ++i) medial = kMedialCodes[i] == medialCode ? i : medial;
+  for (int i = 0; i < 28; ++i) final = kFinalCodes[i] == finalCode ? i : final;
+  if (initial < 0 || medial < 0 || final < 0) return false;
+  syllable = kFirstSyllable + static_cast<char32_t>((initial * 21 + medial) * 28 + final);
+  return true;
+}
+
 // Decodes one UTF-8 character at text[at]; 0 bytes used means malformed.
 constexpr size_t DecodeUtf8(const char* text, size_t size, size_t at, char32_t& out) {
   const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };

@@ -11,7 +11,11 @@ struct PictureFile {
   const char* name;  // as the game opens it: ".\stn101\lobby1.stg"
   int width;
   int height;
-  uint8_t keyMode;  // 0 none, 1 black transparent
+  uint8_t keyMode;         // 0 none, 1 black transparent
+  const char* shows = "";  // where it is seen, for the modders' file list
+  int cellWidth = 0;       // a sheet of frame cells this wide and high; 0: none
+  int cellHeight = 0;
+  const char* parts = "";  // what is drawn of it, when not the whole picture or pieces
 };
 
 // Pairs of pictures drawn side by side on screen (scenery left end, middle,

@@ -9,6 +9,7 @@ constexpr std::array<StoryTables, kStoryLanguages> kTables = {{
 }};
 
 StoryLanguage storyLanguage = StoryLanguage::kKorean;
+std::array<const StoryTables*, kStoryLanguages> replacedTables{};
 
 }  // namespace
 
@@ -20,7 +21,14 @@ StoryLanguage CurrentStoryLanguage() { return storyLanguage; }
 
 void SelectStoryLanguage(StoryLanguage language) { storyLanguage = language; }
 
-const StoryTables& Story() { return StoryTablesOf(storyLanguage); }
+void SetStoryTables(StoryLanguage language, const StoryTables* tables) {
+  replacedTables[static_cast<size_t>(language)] = tables;
+}
+
+const StoryTables& Story() {
+  const StoryTables* replaced = replacedTables[static_cast<size_t>(storyLanguage)];
+  return replaced ? *replaced : StoryTablesOf(storyLanguage);
+}
 
 bool StoryLanguageNamed(std::string_view name, StoryLanguage& language) {
   for (int i = 0; i < kStoryLanguages; ++i) {

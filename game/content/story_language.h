@@ -27,7 +27,11 @@ struct StoryTables {
   const StageLabels* labels;
 };
 
+// The compiled tables of a language.
 const StoryTables& StoryTablesOf(StoryLanguage language);
+// Tables that stand for a language's compiled ones in Story() (a mod's text
+// file); null goes back to the compiled tables.
+void SetStoryTables(StoryLanguage language, const StoryTables* tables);
 
 // The language of this run; Korean unless SelectStoryLanguage chose another.
 StoryLanguage CurrentStoryLanguage();

@@ -5,13 +5,14 @@
 #include "engine/platform/key_remap.h"
 #include "engine/platform/keyboard.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/mod_setting.h"
 #include "game/frontend/play_settings.h"
 
 namespace {
 
 // Settings of the same file that are not keys.
 constexpr std::string_view kOtherSettings[] = {kLanguageSettingName, kAssistSettingName,
-                                               kPauseOnFocusLossSettingName};
+                                               kPauseOnFocusLossSettingName, kModSettingName};
 
 // The game key of a setting's name (any case), -1 when it names none.
 int GameKeyNamed(std::string_view name) {

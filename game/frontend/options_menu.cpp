@@ -9,15 +9,16 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/joystick.h"
 #include "engine/input/keys.h"
+#include "game/content/picture_pieces.h"
 #include "game/frontend/effect_volume.h"
 #include "game/frontend/screen.h"
 #include "game/frontend/top_menu.h"
 
 namespace {
 
-constexpr Rect kKnobRect{0, 0, 50, 50};
-constexpr Rect kSwitchOffRect{0, 0, 300, 50};
-constexpr Rect kSwitchOnRect{0, 49, 300, 150};
+constexpr Rect kKnobRect = PieceRect<Rect>(kSliderKnob);
+constexpr Rect kSwitchOffRect = PieceRect<Rect>(kSwitchOff);
+constexpr Rect kSwitchOnRect = PieceRect<Rect>(kSwitchOn);
 
 // A value moved down or up by one step, held at the end it moves toward:
 // a value from a damaged file beyond the other end just takes the step. The

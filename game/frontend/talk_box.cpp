@@ -4,6 +4,7 @@
 #include "engine/display/display.h"
 #include "engine/display/pixel_rows.h"
 #include "engine/text/draw_string.h"
+#include "game/content/picture_pieces.h"
 #include "game/content/story_language.h"
 #include "game/stage/stage_resources.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The darkened band, inclusive; it stops five pixels inside the frame.
 constexpr int kBandTop = 65, kBandBottom = 174;
 constexpr int kBandLeft = 65, kBandRight = 574;
-constexpr Rect kFrameRect{0, 0, 520, 120};
+constexpr Rect kFrameRect = PieceRect<Rect>(kTalkFrame);
 constexpr int kFrameX = 60, kFrameY = 60;
 constexpr int kPortraitX = 70, kPortraitY = 50;
 constexpr int kNameX = 100, kNameY = 150;

@@ -6,6 +6,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/input/joystick.h"
 #include "engine/input/keys.h"
+#include "game/content/picture_pieces.h"
 #include "game/frontend/effect_volume.h"
 #include "game/frontend/opening.h"
 #include "game/frontend/screen.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr Rect kLogoRect{0, 0, 550, 150};
-constexpr Rect kPromptRect{0, 160, 500, 250};
+constexpr Rect kLogoRect = PieceRect<Rect>(kTitleLogo);
+constexpr Rect kPromptRect = PieceRect<Rect>(kTitlePrompt);
 constexpr const char* kLeaveSound = ".\\common\\cursormv.snd";
 
 // The title's counters: scroll offset 1..640, completed passes 0..3, blink

@@ -41,5 +41,12 @@ bool CheckContentFolder(const std::string& dir, const char* programName) {
                "%s: the content folder %s %s; scripts/build.sh makes the content in build/data "
                "(scripts/run builds and plays)\n",
                programName, name.c_str(), problem.c_str());
+  // A folder of a few changed files is a mod, not the content.
+  if (problem.starts_with("holds")) {
+    std::fprintf(stderr,
+                 "%s: to play a folder of changed files over the game's own, name it with "
+                 "--mod DIR instead of --data\n",
+                 programName);
+  }
   return false;
 }

@@ -8,6 +8,7 @@
 #include "game/frontend/config.h"
 #include "game/frontend/key_settings.h"
 #include "game/frontend/language_setting.h"
+#include "game/frontend/mod_setting.h"
 #include "game/frontend/play_settings.h"
 #include "game/shell/content_check.h"
 #include "game/shell/game_keys.h"
@@ -23,7 +24,8 @@ int RunProgram(int argc, char** argv) {
                                            .description = buildVariant.programSummary,
                                            .keys = gameKeyLines,
                                            .languages = kStoryLanguageNames,
-                                           .takesAssist = true};
+                                           .takesAssist = true,
+                                           .takesMods = true};
   if (!platform::ParseCommandLine(argc, argv, program, options, exitCode)) {
     return exitCode;
   }
@@ -42,6 +44,9 @@ int RunProgram(int argc, char** argv) {
   // A recording of an assisted run replays assisted.
   assist.on = options.assist || play.assist || platform::ScriptAsksAssist();
   if (assist.on) platform::RecordAssist();
+  // After Start, which names the program in every line the mods may say.
+  UseMods(ChooseMods(options.mods, settings));
+  LoadModStoryText();
   platform::TraceEvent(
       "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]},
                 {"assist", assist.on ? "on" : "off"}});

@@ -3,6 +3,7 @@
 // right into the second room or left out to the taxi stop.
 #include "engine/display/display.h"
 #include "engine/input/keys.h"
+#include "game/content/picture_pieces.h"
 #include "game/content/story_language.h"
 #include "game/content/talk_text.h"
 #include "game/frontend/talk_box.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int kConversationPortraits[10] = {2, 2, 2, 2, 2, 1, 2, 2, 1, 1};
 constexpr int kConversationSteps = 10;
 // Serin standing in the lobby, in front of the hero.
-constexpr Rect kCompanionRect{580, 0, 640, 140};
+constexpr Rect kCompanionRect = PieceRect<Rect>(kCompanionFigure);
 constexpr int kCompanionX = 300, kCompanionY = 304;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/display/display.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
+#include "game/content/picture_pieces.h"
 #include "game/content/story_language.h"
 #include "game/stage/game_state.h"
 #include "game/stage/pause.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr Rect kWalletRect{0, 0, 20, 4};
+constexpr Rect kWalletRect = PieceRect<Rect>(kWallet);
 constexpr int kWalletX = 420, kWalletY = 348;
 constexpr int kWalletMessageX = 230, kWalletMessageY = 400;
 // He can pick the wallet up only standing strictly between these.

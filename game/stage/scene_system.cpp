@@ -9,6 +9,7 @@
 #include "engine/input/keys.h"
 #include "engine/input/waits.h"
 #include "engine/text/draw_string.h"
+#include "game/content/picture_pieces.h"
 #include "game/content/story_language.h"
 #include "game/frontend/ending.h"
 #include "game/frontend/talk_box.h"
@@ -26,7 +27,7 @@ SystemFight systemFight;
 
 namespace {
 
-constexpr Rect kSystemRect{400, 140, 595, 453};
+constexpr Rect kSystemRect = PieceRect<Rect>(kSystemMachine);
 constexpr int32_t kLineColour = 0x5FF5;
 constexpr int32_t kLastLineColour = 0x55FF;
 

@@ -4,6 +4,7 @@
 #include "engine/display/zgf_loader.h"
 #include "engine/platform/trace.h"
 #include "engine/text/notice.h"
+#include "game/content/picture_pieces.h"
 #include "game/frontend/effect_volume.h"
 #include "game/stage/game_state.h"
 #include "game/stage/pause.h"
@@ -158,7 +159,7 @@ void FillStageRectangles() {
                           Rect{422, 0, 502, 77}, Rect{503, 0, 584, 77}};
   stage.gameOverRects = {Rect{0, 240, 280, 289}, Rect{0, 290, 280, 339}, Rect{0, 340, 280, 389},
                          Rect{0, 390, 280, 439}};
-  stage.portraitRects = {Rect{1, 381, 98, 479}, Rect{101, 381, 198, 479}};
+  stage.portraitRects = {PieceRect<Rect>(kHeroPortrait), PieceRect<Rect>(kCompanionPortrait)};
 }
 
 int ReleaseStageSurfaces() {

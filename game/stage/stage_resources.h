@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/display/display.h"
 #include "engine/display/sprite.h"
+#include "game/content/picture_pieces.h"
 
 // Hero pose records (index into StageResources::spriteRecords).
 enum HeroPose : int32_t {
@@ -21,9 +22,8 @@ enum HeroPose : int32_t {
 };
 inline constexpr int kHeroPoseCount = 7;
 
-// Frame cells of a pose sheet: two rows of eight 80 x 140 cells.
-inline constexpr int kHeroCellWidth = 80;
-inline constexpr int kHeroCellHeight = 140;
+// Frame cells of a pose sheet: two rows of eight 80 x 140 cells
+// (kHeroCellWidth, kHeroCellHeight in the picture pieces).
 inline constexpr int kHeroFramesUsed = 16;
 
 inline constexpr int kExplosionFrames = 5;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/png_pixels.h"
@@ -55,8 +56,9 @@ Result Installed::installed;
 
 TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
   for (const char* file :
-       {"bin/tarvola", "bin/tarvola-stream", "bin/ZGFView", "share/tarvola/test.zgf",
-        "share/tarvola/FLIGHT.WAV", "share/tarvola/fonts", "share/tarvola/stn001",
+       {"bin/tarvola", "bin/tarvola-stream", "bin/ZGFView", "bin/tarvola-content",
+        "share/man/man1/tarvola-content.1.gz", "share/tarvola/test.zgf", "share/tarvola/FLIGHT.WAV",
+        "share/tarvola/fonts", "share/tarvola/stn001",
         "share/applications/com.quorath.Tarvola.desktop",
         "share/metainfo/com.quorath.Tarvola.metainfo.xml", "share/man/man6/tarvola.6.gz",
         "share/man/man6/tarvola-stream.6.gz", "share/man/man1/ZGFView.1.gz"}) {
@@ -119,6 +121,40 @@ TEST_F(Installed, ProgramsFindTheirContentFromAnyFolder) {
     }
     EXPECT_EQ(boxes, 0) << c.program;
     EXPECT_EQ(exits, 1) << c.program;
+  }
+}
+
+// A mod made with the installed tool, installed where players put mods and
+// named in settings.txt, is what the installed games play.
+TEST_F(Installed, AModInTheDataHomeNamedInTheSettingsIsPlayed) {
+  const fs::path home = fs::path(root) / "mod-home";
+  const fs::path mod = home / "data/tarvola/mods/Plain Wait";
+  const fs::path config = home / "config";
+  fs::create_directories(config);
+  const std::string tool = "'" + (prefix / "bin/tarvola-content").string() + "'";
+  const Result made = RunShell("cd '" + home.string() + "' && " + tool +
+                               " extract common/waitmsg.stg wait.png && " + tool +
+                               " import wait.png common/waitmsg.stg '" + mod.string() + "'");
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  std::ofstream(config / "settings.txt") << "mod = Plain Wait\nmod = not-installed\n";
+  for (const char* program : {"tarvola", "tarvola-stream"}) {
+    SCOPED_TRACE(program);
+    const fs::path trace = home / (std::string(program) + ".trace");
+    const Result run = RunShell("cd / && XDG_DATA_HOME='" + (home / "data").string() + "' '" +
+                                (prefix / "bin" / program).string() +
+                                "' --headless --max-frames 5 --config-dir '" + config.string() +
+                                "' --trace '" + trace.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, std::string(program) +
+                              ": mod not-installed: " + (home / "data").string() +
+                              "/tarvola/mods/not-installed does not exist; the game plays "
+                              "without it\n");
+    bool fromMod = false;
+    for (const auto& line : testing_support::ReadTraceLines(trace.string())) {
+      fromMod = fromMod || (line.event == "picture" && line.Field("mod") == "Plain Wait" &&
+                            line.text.find("waitmsg.stg") != std::string::npos);
+    }
+    EXPECT_TRUE(fromMod);
   }
 }
 

@@ -1,6 +1,6 @@
 # The whole game played through by the real programs on the generated
 # content, with the committed winning inputs of the combat levels.
-add_dependencies(test_${name} tarvola content)
+add_dependencies(test_${name} tarvola tarvola-content content)
 if(TARGET tarvola-stream)
   add_dependencies(test_${name} tarvola-stream)
 endif()

@@ -14,11 +14,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/shell/program_run.h"
+#include "tests/support/shell_command.h"
 #include "tools/mixlevels/mix_levels.h"
 
 namespace {
@@ -97,6 +99,31 @@ class WholeGame : public shell_test::ProgramRun, public ::testing::WithParamInte
   static std::string Lang() {
     const std::string language = GetParam().language;
     return language.empty() ? "" : "--lang " + language + " ";
+  }
+
+  // Every file the run opened (pictures, effects played, music, clips,
+  // fonts) is a line of the modders' file list.
+  void ExpectEveryOpenedFileListed() const {
+    const testing_support::ShellResult list =
+        testing_support::RunShell(std::string(TARVOLA_BUILD_DIR) + "/tarvola-content list");
+    ASSERT_EQ(list.exitCode, 0) << list.output;
+    std::set<std::string> listed;
+    std::istringstream lines(list.output);
+    for (std::string line; std::getline(lines, line);) {
+      listed.insert(line.substr(0, line.find(' ')));
+    }
+    std::set<std::string> opened;
+    for (const char* event : {"picture", "effect", "music", "media", "font"}) {
+      for (const auto& line : All(event)) {
+        // ".\\stn001\\title.stg" as the trace escapes it: "stn001/title.stg".
+        std::string name = line.Field("file");
+        for (size_t at; (at = name.find("\\\\")) != std::string::npos;) name.replace(at, 2, "/");
+        if (name.rfind("./", 0) == 0) name.erase(0, 2);
+        opened.insert(name);
+      }
+    }
+    EXPECT_GT(opened.size(), 50u);  // all but the options pages and unplayed effects
+    for (const std::string& name : opened) EXPECT_EQ(listed.count(name), 1u) << name;
   }
 
   // Frame of the first entry into the scene, running the script for at
@@ -190,6 +217,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   // The stage released its pictures once, after the ending.
   EXPECT_EQ(All("stage").size(), 1u);
   EXPECT_GT(Find("stage"), Find("music", "ending.bgm"));
+  ExpectEveryOpenedFileListed();
 
   // Leaving through the exit question in each scene, on the way as this
   // run played it: the stage releases its 22 pictures once and the program

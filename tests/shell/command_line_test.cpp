@@ -176,13 +176,14 @@ TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
   struct Case {
     std::string folder;
     std::string problem;
+    bool modHint;  // a folder without the game may be a mod's
   };
   const Case cases[] = {
-      {(dir / "empty").string(), "holds no game content (no fonts/ folder)"},
+      {(dir / "empty").string(), "holds no game content (no fonts/ folder)", true},
       // Every folder is looked at, not only the first.
-      {(dir / "fonts-only").string(), "holds no game content (no common/ folder)"},
-      {(dir / "missing").string(), "does not exist"},
-      {(dir / "file").string(), "is not a folder"},
+      {(dir / "fonts-only").string(), "holds no game content (no common/ folder)", true},
+      {(dir / "missing").string(), "does not exist", false},
+      {(dir / "file").string(), "is not a folder", false},
   };
   for (const char* program : {"tarvola", "tarvola-stream"}) {
     if (!ProgramBuilt(program)) continue;
@@ -193,7 +194,11 @@ TEST_F(CommandLine, AContentFolderWithoutTheGameIsNamedBeforeAnyWindowOrBox) {
                 1);
       EXPECT_EQ(err, std::string(program) + ": the content folder " + c.folder + " " + c.problem +
                          "; scripts/build.sh makes the content in build/data (scripts/run "
-                         "builds and plays)\n");
+                         "builds and plays)\n" +
+                         (c.modHint ? std::string(program) +
+                                          ": to play a folder of changed files over the game's "
+                                          "own, name it with --mod DIR instead of --data\n"
+                                    : std::string()));
       EXPECT_FALSE(fs::exists(configDir)) << "the game did not start";
     }
   }

@@ -132,7 +132,10 @@ bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pi
                        int top, int right, int bottom, int x, int y) {
   zgf::Picture picture;
   std::string error;
-  if (!zgf::Read(std::string(TARVOLA_DATA_DIR) + "/" + pictureFile, picture, error)) {
+  const std::string path = pictureFile.starts_with("/")
+                               ? pictureFile
+                               : std::string(TARVOLA_DATA_DIR) + "/" + pictureFile;
+  if (!zgf::Read(path, picture, error)) {
     ADD_FAILURE() << error;
     return false;
   }

@@ -62,7 +62,8 @@ bool ProgramBuilt(const std::string& program);
 std::string ProgramTestName(std::string program);
 
 // True when the picture's opaque (nonzero) pixels, placed at (x, y), are all
-// in the frame as they are in the picture.
+// in the frame as they are in the picture. pictureFile: in the content
+// folder, or an absolute path.
 bool ShowsKeyedPicture(const std::vector<uint16_t>& frame, const std::string& pictureFile, int left,
                        int top, int right, int bottom, int x, int y);
 

@@ -10,7 +10,8 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 uint32_t Get32(const std::vector<uint8_t>& in, size_t at) {
-  return in[at] | (in[at + 1] << 8) | (in[at + 2] << 16) | (static_cast<uint32_t>(in[at + 3]) << 24);
+  return in[at] | (in[at + 1] << 8) | (in[at + 2] << 16) |
+         (static_cast<uint32_t>(in[at + 3]) << 24);
 }
 
 constexpr size_t kHeader = 53;
@@ -43,7 +44,8 @@ bool Write(const std::string& path, const Picture& picture, std::string& error) 
   }
   const auto bytes = Encode(picture);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+  if (!file.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()))) {
     error = "cannot write " + path;
     return false;
   }

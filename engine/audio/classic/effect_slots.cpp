@@ -67,7 +67,8 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
                            [](const EffectSlot& s) { return s.inUse == 0; });
   if (free == effects.effectSlots.end()) return kNoEffect;
   WaveData wave;
-  if (!ReadEffectWave(platform::ContentPath(fileName), wave)) return kNoEffect;
+  const platform::ContentFile file = ChooseEffectFile(fileName);
+  if (!ReadEffectWave(file.path, wave)) return kNoEffect;
   platform::SoundBuffer* buffer =
       platform::CreateSoundBuffer(EffectBufferFormat(), static_cast<uint32_t>(wave.bytes.size()));
   // A slot whose buffer cannot be made is given back, not left taken.
@@ -90,13 +91,14 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
   free->sampleRate = static_cast<int32_t>(wave.format.samplesPerSec);
   free->dataBytes = static_cast<int32_t>(bytes);
   free->fileName = fileName;
+  free->mod = file.mod;
   return free->slotIndex;
 }
 
 void PlayEffect(WindowHandle, EffectHandle effect) {
   EffectSlot* slot = SlotOf(effect);
   if (!slot) return;
-  TraceEffectPlayed(slot->fileName);
+  TraceEffectPlayed(slot->fileName, slot->mod);
   // Play on a sounding buffer changes nothing: no restart, no second voice.
   platform::PlaySoundBuffer(slot->buffer, false);
 }

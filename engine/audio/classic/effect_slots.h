@@ -15,7 +15,8 @@ struct EffectSlot {
   int32_t sampleRate = 0;  // as the file's format says; recorded, not applied
   int32_t dataBytes = 0;   // the data chunk's size = the buffer's size
   int32_t slotIndex = 0;
-  std::string fileName;    // as given to LoadEffect: for the trace and for reuse
+  std::string fileName;  // as given to LoadEffect: for the trace and for reuse
+  std::string mod;       // the mod its file came from; empty: the game's own
 };
 
 inline constexpr int kEffectSlotCount = 256;

@@ -44,6 +44,7 @@ void DropTracks() {
   music.playingSegment = nullptr;
   music.currentSegment = nullptr;
   music.currentFile.clear();
+  music.currentMod.clear();
 }
 
 }  // namespace
@@ -61,12 +62,15 @@ void LoadMusic(const char* fileName) {
   platform::SoundBuffer* previous = music.currentSegment;
   music.currentSegment = nullptr;
   music.currentFile = fileName;
+  const platform::ContentFile file = ChooseMusicFile(fileName);
+  music.currentMod = file.mod;
   WaveData wave;
-  if (ReadMusicWave(platform::ContentPath(fileName), wave)) music.currentSegment = MakeTrack(wave);
+  if (ReadMusicWave(file.path, wave)) music.currentSegment = MakeTrack(wave);
   ReleaseIfUnused(previous);
-  TraceMusicLoad(fileName, music.currentSegment != nullptr);
+  TraceMusicLoad(fileName, music.currentSegment != nullptr, file.mod);
   if (!music.currentSegment) {
     music.currentFile.clear();
+    music.currentMod.clear();
     // The box says the program ends, but the game goes on without music.
     platform::MessageBox(kMusicBoxText, kMusicBoxCaption, platform::BoxIcon::kNone);
   }
@@ -74,7 +78,7 @@ void LoadMusic(const char* fileName) {
 
 void PlayMusic() {
   if (!music.ready || !music.currentSegment) return;
-  TraceMusicOp("play", music.currentFile);
+  TraceMusicOp("play", music.currentFile, music.currentMod);
   // The new primary track replaces whatever was sounding.
   platform::SoundBuffer* previous = music.playingSegment;
   if (previous && previous != music.currentSegment) {
@@ -90,7 +94,7 @@ void PlayMusic() {
 
 void StopMusic() {
   if (!music.ready) return;
-  TraceMusicOp("stop", music.currentFile);
+  TraceMusicOp("stop", music.currentFile, music.currentMod);
   platform::SoundBuffer* previous = music.playingSegment;
   if (!previous) return;
   platform::StopSoundBuffer(previous);

@@ -7,9 +7,10 @@
 #include "engine/platform/audio_device.h"
 
 struct MusicState {
-  bool ready = false;                              // InitMusic succeeded
+  bool ready = false;                               // InitMusic succeeded
   platform::SoundBuffer* currentSegment = nullptr;  // the track loaded last
   std::string currentFile;
+  std::string currentMod;  // the mod currentFile came from; empty: the game's own
   platform::SoundBuffer* playingSegment = nullptr;  // the one sounding, if any
 };
 extern MusicState music;

@@ -135,7 +135,8 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
     platform::MessageBox("No more controls allowed", "Hold on a sec...", BoxIcon::kNone);
     return kNoEffect;
   }
-  const std::string path = platform::ContentPath(fileName);
+  const platform::ContentFile file = ChooseEffectFile(fileName);
+  const std::string& path = file.path;
   if (!IsPcmWave(path)) {
     // The box names no file and says PCM even of a missing one: the log does.
     const std::string problem = platform::ContentFileProblem(path);
@@ -149,6 +150,7 @@ EffectHandle LoadEffect(WindowHandle, const char* fileName) {
     return kNoEffect;
   }
   control->fileName = fileName;
+  control->mod = file.mod;
   if (LoadWave(path, control->data, control->format) != kWaveOk) {
     platform::LogContentProblem("effect", path,
                                 "has no data chunk, or one shorter than its header says");
@@ -180,7 +182,7 @@ void PlayEffect(WindowHandle, EffectHandle effect) {
   if (!soundAvailable) return;
   EffectControl* control = ControlOf(effect);
   if (!control) return;
-  TraceEffectPlayed(control->fileName);
+  TraceEffectPlayed(control->fileName, control->mod);
   // The copy that the next play tries first, or the next one that is free.
   for (int tries = 0; tries < kEffectCopies; ++tries) {
     SoundBuffer* copy = control->copies[static_cast<size_t>(control->nextCopy)];

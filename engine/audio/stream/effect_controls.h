@@ -31,6 +31,7 @@ struct EffectControl {
   std::array<platform::SoundBuffer*, kEffectCopies> copies{};  // null: a copy that failed
   int32_t nextCopy = 0;                                        // the copy the next play tries first
   std::string fileName;
+  std::string mod;                // the mod its file came from; empty: the game's own
   bool playFailureShown = false;  // "Cannot start playing" is shown once
 };
 

@@ -225,10 +225,12 @@ void LoadMusic(const char* fileName) {
   if (!soundAvailable || !fileName) return;
   if (musicStream.streamLoaded) StopStream(true);
   musicStream.fileName = fileName;
-  const std::string path = platform::ContentPath(fileName);
+  const platform::ContentFile file = ChooseMusicFile(fileName);
+  const std::string& path = file.path;
+  musicStream.mod = file.mod;
   std::string problem;
   musicStream.lastOpenResult = OpenStream(path, problem);
-  TraceMusicLoad(fileName, musicStream.lastOpenResult == kStreamOpened);
+  TraceMusicLoad(fileName, musicStream.lastOpenResult == kStreamOpened, file.mod);
   // The game goes on without music, as it always did; the log says why.
   if (musicStream.lastOpenResult != kStreamOpened) {
     platform::LogContentProblem("music", path, problem);
@@ -243,7 +245,7 @@ void PlayMusic() {
     musicStream.streamPlaying = 0;
     return;
   }
-  TraceMusicOp("play", musicStream.fileName);
+  TraceMusicOp("play", musicStream.fileName, musicStream.mod);
   platform::SetSoundBufferPosition(musicStream.streamBuffer, 0);
   platform::PlaySoundBuffer(musicStream.streamBuffer, true);
   musicStream.callbackBusy = 0;
@@ -255,7 +257,7 @@ void PlayMusic() {
 
 void StopMusic() {
   // With the sound turned off on the way a playing stream is still stopped.
-  if (soundAvailable) TraceMusicOp("stop", musicStream.fileName);
+  if (soundAvailable) TraceMusicOp("stop", musicStream.fileName, musicStream.mod);
   if (!soundAvailable && !musicStream.timerRunning && !musicStream.streamPlaying) return;
   if (!streamSound.running) return;
   StopStream(false);
@@ -264,4 +266,5 @@ void StopMusic() {
 void ShutdownMusicStream() {
   StopStream(true);
   musicStream.fileName.clear();
+  musicStream.mod.clear();
 }

@@ -41,6 +41,7 @@ struct MusicStream {
   std::atomic<int32_t> callbackBusy{0};
   bool lockFailureReported = false;  // the debug line goes out once a stream
   std::string fileName;
+  std::string mod;  // the mod fileName came from; empty: the game's own
   int32_t lastOpenResult = 0;
 };
 extern MusicStream musicStream;

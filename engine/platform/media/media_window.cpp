@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/platform/media/media_window_state.h"
 #include "engine/platform/platform.h"
@@ -17,8 +18,13 @@ int64_t CurrentPositionMs(const MediaWindow& window) {
 
 namespace {
 
+void TraceMedia(const MediaWindow& window, std::vector<TraceField> fields) {
+  if (!window.mod.empty()) fields.emplace_back("mod", window.mod);
+  TraceEvent("media", fields);
+}
+
 void TraceMedia(const char* op, const MediaWindow& window) {
-  TraceEvent("media", {{"op", op}, {"file", window.name}});
+  TraceMedia(window, {{"op", op}, {"file", window.name}});
 }
 
 void ReportOpenFailure(const MediaWindow& window, const std::string& reason) {
@@ -60,10 +66,12 @@ void Stop(MediaWindow& window) {
 
 }  // namespace
 
-MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint32_t style) {
+MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint32_t style,
+                          const std::string& mod) {
   auto owned = std::make_unique<MediaWindow>();
   MediaWindow& window = *owned;
   window.name = name;
+  window.mod = mod;
   window.style = style;
   mediaWindows.windows.push_back(std::move(owned));
 
@@ -83,7 +91,7 @@ MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint
   const uint32_t rate = AudioDeviceRate() ? AudioDeviceRate() : 44100;
   std::string error;
   window.decoder = OpenMediaDecoder(path, rate, error);
-  TraceEvent("media", {{"op", "open"}, {"file", name}, {"ok", window.decoder != nullptr}});
+  TraceMedia(window, {{"op", "open"}, {"file", name}, {"ok", window.decoder != nullptr}});
   if (!window.decoder) {
     ReportOpenFailure(window, error);
     return &window;
@@ -115,7 +123,7 @@ int64_t SendMediaMessage(MediaWindow* window, uint32_t message, uint64_t wParam,
   if (!window) return 0;
   switch (message) {
     case MCI_PLAY:
-      TraceEvent("media", {{"op", "play"},
+      TraceMedia(*window, {{"op", "play"},
                            {"file", window->name},
                            {"wParam", static_cast<int64_t>(wParam)},
                            {"lParam", lParam}});

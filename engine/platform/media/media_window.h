@@ -32,7 +32,9 @@ enum class MediaMode { kNoDevice, kStopped, kPlaying };
 // at (0, 0) in the picture's own size. A file that cannot be opened is
 // reported in a box (unless the style says not to) and leaves a window
 // without a device. Never null.
-MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint32_t style);
+// mod: the mod path belongs to, named in the trace.
+MediaWindow* MciWndCreate(const std::string& path, const std::string& name, uint32_t style,
+                          const std::string& mod = "");
 
 // Places and sizes the window; the picture is stretched to fill it.
 void MoveMediaWindow(MediaWindow* window, int x, int y, int width, int height, bool repaint);

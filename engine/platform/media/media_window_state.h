@@ -14,6 +14,7 @@ namespace platform {
 
 struct MediaWindow {
   std::string name;  // as the program gave it
+  std::string mod;   // the mod its file came from; empty: the game's own
   uint32_t style = 0;
   MediaMode mode = MediaMode::kNoDevice;
   MediaDecoderPtr decoder;
