@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/playthrough/to_the_hall.h"
 #include "tests/shell/program_run.h"
 #include "tests/support/shell_command.h"
 #include "tools/mixlevels/mix_levels.h"
@@ -45,27 +46,6 @@ std::string HotelKeys(int64_t s1, int64_t leftUntil) {
   keys += ScriptLine(s1 + 110, s1 + 360, "Right+Space");
   keys += ScriptLine(s1 + 370, leftUntil, "Left");
   return keys;
-}
-
-// A winning input with every frame moved by the scene's start.
-std::string Shifted(const fs::path& file, int64_t offset) {
-  std::ifstream in(file);
-  EXPECT_TRUE(in) << file;
-  std::string out;
-  for (std::string line; std::getline(in, line);) {
-    const size_t hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::string frames;
-    if (!(words >> frames)) continue;
-    std::string rest;
-    std::getline(words, rest);
-    const size_t dash = frames.find('-');
-    const int64_t first = std::stoll(frames.substr(0, dash));
-    const int64_t last = dash == std::string::npos ? first : std::stoll(frames.substr(dash + 1));
-    out += std::to_string(first + offset) + "-" + std::to_string(last + offset) + rest + "\n";
-  }
-  return out;
 }
 
 // The script's rules cut off after frame last (comments dropped).
@@ -165,7 +145,7 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
     const std::string name =
         "scene" + std::to_string(scene) + "-slowdown" + std::to_string(p.slowdown) + ".input";
     script += "# " + name + " from frame " + std::to_string(start) + "\n";
-    script += Shifted(winning / name, start);
+    script += playthrough_test::ShiftedInput(winning / name, start);
     if (scene == 7) break;
     start = SceneStart(script, scene + 1, start + 20000);
     ASSERT_GT(start, 0) << "scene " << scene << " was not won";

@@ -1,5 +1,7 @@
 #include "tests/playthrough/to_the_hall.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +51,7 @@ std::string HallRun::ToTheElevatorHall(const std::string& args, int64_t& hall,
 
 std::string ShiftedInput(const std::filesystem::path& file, int64_t offset) {
   std::ifstream in(file);
+  EXPECT_TRUE(in) << file;
   std::string out;
   for (std::string line; std::getline(in, line);) {
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
