@@ -76,7 +76,7 @@ constexpr int32_t kVolumeMax = 0;
 constexpr int32_t kPanLeft = -10000;
 constexpr int32_t kPanRight = 10000;
 // SetSoundBufferFrequency(0) returns a buffer to its format's rate.
-constexpr uint32_t kFrequencyOriginal = 0;
+constexpr uint32_t kFrequencyAsRecorded = 0;
 
 // Lock flags.
 constexpr uint32_t kLockFromWriteCursor = 0x1;
@@ -129,7 +129,7 @@ void SetSoundBufferVolume(SoundBuffer* buffer, int32_t hundredthsDb);  // clampe
 int32_t SoundBufferVolume(const SoundBuffer* buffer);
 void SetSoundBufferPan(SoundBuffer* buffer, int32_t pan);  // clamped -10000..10000
 int32_t SoundBufferPan(const SoundBuffer* buffer);
-// Playback rate in Hz (100..200000, or kFrequencyOriginal); the buffer is
+// Playback rate in Hz (100..200000, or kFrequencyAsRecorded); the buffer is
 // resampled to the device.
 void SetSoundBufferFrequency(SoundBuffer* buffer, uint32_t hertz);
 uint32_t SoundBufferFrequency(const SoundBuffer* buffer);

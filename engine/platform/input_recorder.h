@@ -19,6 +19,8 @@ void RecordPoll();
 // After every joystick read: the reading the program got (ok false when
 // the system had none).
 void RecordJoystick(int id, bool ok, const JoyInfo& info);
+// At the end of every wait: where it began and the poll it ended at.
+void RecordWait(const InputPosition& start, const InputPosition& end);
 // Writes the rules still open (held to the end) and closes the file.
 void FinishInputRecording();
 

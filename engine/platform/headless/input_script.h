@@ -2,6 +2,8 @@
 //   FIRST[-LAST] Key[+Key...]       keys held from FIRST to LAST
 //   FIRST[-LAST] joy [ID] X Y BUTTONS   a joystick reading (ID 0 when left out)
 //   FIRST[-LAST] Close              the window's close button, pressed once
+//   START-END Wait                  a wait that began at the poll START ended at
+//                                   the poll END (both F.S.P), whatever its clock says
 // '#' starts a comment. FIRST and LAST are frames (FRAME) or single polls
 // (FRAME.SEGMENT.POLL, see input_position.h). A frame as LAST includes the
 // whole frame; a poll as LAST is where the key is up again. A lone poll holds
@@ -32,6 +34,13 @@ struct InputRule {
   bool joystick = false;
   int joyId = 0;
   JoyInfo joy;
+  bool wait = false;  // a Wait line: kept in InputScript::waits, not a rule
+};
+
+// Where a recorded wait began (the position of its start, poll 0 of its
+// first segment) and the poll it ended at.
+struct ScriptedWait {
+  InputPosition start, end;
 };
 
 // After every poll of every frame: the end of a rule whose last frame is the
@@ -46,6 +55,7 @@ struct InputScript {
   std::vector<InputRule> rules;
   std::vector<int> allKeys;  // every key any rule names
   bool mentionsJoystick = false;
+  std::vector<ScriptedWait> waits;
 };
 
 // Parses script text; on a bad line returns false with "line N: reason".
@@ -87,8 +97,10 @@ bool ScriptJoystick(const InputScript& script, int id, const InputPosition& posi
                     JoyInfo& info);
 
 // A position as a script names it: "F" for a frame's present poll, else
-// "F.S.P"; and the text of a range, as the recorder writes it.
+// "F.S.P"; the same always as "F.S.P"; and the text of a range, as the
+// recorder writes it.
 std::string PositionText(const InputPosition& position);
+std::string PollText(const InputPosition& position);
 std::string RangeText(const InputPosition& start, const InputPosition& end);
 
 }  // namespace platform
