@@ -1,12 +1,15 @@
-// A session on a real (virtual) X window that lets the opening clip run out
-// by itself, recorded with --record and replayed headless and again in a
-// window: every screen starts at the same frame in all three runs, although
-// the recorded run's clip ended by the real clock.
+// Sessions on a real (virtual) X window, recorded with --record and replayed
+// headless (and again in a window). One lets the opening clip run out by
+// itself: every screen starts at the same frame in all three runs, although
+// the recorded run's clip ended by the real clock. One runs the streaming
+// build with no sound device: it traces its effects and music as a headless
+// replay (which has its device) does.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tests/scenario_xvfb/x_session.h"
 #include "tests/support/trace_lines.h"
@@ -52,13 +55,15 @@ class ReplayOnX : public ::testing::Test {
     fs::remove_all(dir);
   }
 
-  // Runs the game to its end; the trace goes to NAME.jsonl.
-  void Play(const std::string& name, std::vector<std::string> args) {
-    args.insert(args.begin(), {kGame, "--config-dir", (dir / name).string(), "--trace",
+  // Runs the program to its end; the trace goes to NAME.jsonl, what it said
+  // to NAME.out.
+  void Play(const std::string& name, std::vector<std::string> args,
+            const std::string& program = kGame, std::map<std::string, std::string> env = {}) {
+    args.insert(args.begin(), {program, "--config-dir", (dir / name).string(), "--trace",
                                (dir / (name + ".jsonl")).string()});
-    scenario::Child game =
-        scenario::Spawn(args, {{"DISPLAY", session.display}, {"WAYLAND_DISPLAY", ""}},
-                        (dir / name).string() + ".out");
+    env["DISPLAY"] = session.display;
+    env["WAYLAND_DISPLAY"] = "";
+    scenario::Child game = scenario::Spawn(args, env, (dir / name).string() + ".out");
     ASSERT_GT(game.pid, 0);
     int code = -1;
     const bool ended = scenario::WaitForExit(game, kRunMs, code);
@@ -91,6 +96,37 @@ TEST_F(ReplayOnX, AClipThatRanOutReplaysToTheSameFrameHeadlessAndInAWindow) {
   EXPECT_EQ(Timeline((dir / "headless.jsonl").string()), live) << recorded;
   Play("window", {"--window", "--input", recording});
   EXPECT_EQ(Timeline((dir / "window.jsonl").string()), live) << recorded;
+}
+
+// "event@frame op file" for every effect and music event.
+std::vector<std::string> Sounds(const std::string& trace) {
+  std::vector<std::string> sounds;
+  for (const auto& line : testing_support::ReadTraceLines(trace)) {
+    if (line.event != "effect" && line.event != "music") continue;
+    sounds.push_back(line.event + "@" + std::to_string(line.frame) + " " + line.Field("op") + " " +
+                     line.Field("file"));
+  }
+  return sounds;
+}
+
+TEST_F(ReplayOnX, TheStreamingBuildWithoutASoundDeviceTracesItsSoundsAsAHeadlessReplay) {
+  const std::string stream = std::string(TARVOLA_BUILD_DIR) + "/tarvola-stream";
+  if (!fs::exists(stream)) GTEST_SKIP() << "tarvola-stream is not built";
+  const std::string script = (dir / "menus.txt").string();
+  const std::string recording = (dir / "menus-recording.txt").string();
+  // Through the openings to the title, its music, the leave sound, three
+  // moves on the top menu and out.
+  std::ofstream(script) << "0-2 Space\n45-60 Esc\n100 Space\n110 Space\n"
+                           "130 Down\n140 Down\n150 Up\n160 Close\n";
+  // ALSA asked for a device that does not exist: a machine with no card.
+  Play("no-device", {"--window", "--input", script, "--record", recording}, stream,
+       {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "tarvola-no-such-device"}});
+  ASSERT_NE(scenario::ReadWholeFile((dir / "no-device.out").string()).find("no sound device"),
+            std::string::npos);
+  const std::vector<std::string> live = Sounds((dir / "no-device.jsonl").string());
+  EXPECT_EQ(live.size(), 7u) << "title music load, play, stop; the leave sound; three moves";
+  Play("replay", {"--headless", "--input", recording}, stream);
+  EXPECT_EQ(Sounds((dir / "replay.jsonl").string()), live);
 }
 
 }  // namespace
