@@ -270,7 +270,7 @@ TEST_F(MixerTest, OutputLimiterHoldsLoudSumsUnderFullScaleAndLetsGoSmoothly) {
 
 // After a loud passage and silence the limiter's envelope comes to rest at
 // exactly 0: a level that small is no sample, and a denormal float it would
-// otherwise settle at slows every frame's arithmetic for the rest of the run.
+// otherwise settle at is slow arithmetic on many processors.
 TEST_F(MixerTest, OutputLimiterComesToRestAtZeroAfterSilence) {
   PlaySoundBuffer(ConstantBuffer(4410, 20000), false);
   PlaySoundBuffer(ConstantBuffer(4410, 20000), false);
