@@ -31,9 +31,7 @@ void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int s
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height) {
   // Chosen once: the processor does not change under a running program.
-  static const auto copy = CpuHasAvx512BwVl() ? CopyRowsKeyedAvx512
-                           : CpuHasAvx2() ? CopyRowsKeyedAvx2
-                                                : CopyRowsKeyedSse2;
+  static const KeyedRowCopy copy = KeyedRowCopyFor(CpuHasAvx2(), CpuHasAvx512BwVl());
   copy(dst, dstPitchPixels, src, srcPitchPixels, width, height);
 }
 

@@ -1,7 +1,6 @@
 // The keyed row copy: the SSE2, AVX2 and AVX-512 forms against a one-pixel-at-a-time
 // reference, on every narrow width, at every alignment of both rows, with
 // black at the ends; and BltFast's copies of whole screen-wide surfaces.
-#include "engine/platform/cpu_features.h"
 #include "engine/platform/keyed_copy.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/platform/cpu_features.h"
 #include "engine/platform/surface.h"
 
 namespace {
@@ -79,6 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Form{"AVX2", platform::CopyRowsKeyedAvx2, platform::CpuHasAvx2()},
                     Form{"AVX512", platform::CopyRowsKeyedAvx512, platform::CpuHasAvx512BwVl()}),
     [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
+
+// Each processor runs a form it has: a form it lacks would end the program
+// on its first copy (an illegal instruction).
+TEST(KeyedCopyDispatchTest, EveryCombinationOfFeaturesGetsAFormItCanRun) {
+  struct Case {
+    bool avx2, avx512;
+    KeyedCopy form;
+    const char* name;
+  } cases[] = {
+      {false, false, platform::CopyRowsKeyedSse2, "SSE2"},
+      {true, false, platform::CopyRowsKeyedAvx2, "AVX2"},
+      {false, true, platform::CopyRowsKeyedSse2, "SSE2"},  // AVX-512 reported without AVX2
+      {true, true, platform::CopyRowsKeyedAvx512, "AVX512"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::KeyedRowCopyFor(c.avx2, c.avx512), c.form)
+        << "AVX2 " << c.avx2 << ", AVX-512 " << c.avx512 << ": " << c.name << " expected";
+  }
+}
 
 // A copy of whole rows between surfaces as wide as the rectangle: every
 // pixel of the rectangle arrives, the rows below it stay.
