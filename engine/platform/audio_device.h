@@ -156,7 +156,6 @@ uint32_t QueuedAudioStreamBytes(const AudioStream* stream);
 uint64_t PlayedAudioStreamBytes(const AudioStream* stream);
 // Drops what waits, keeps the stream open.
 void ClearAudioStream(AudioStream* stream);
-void SetAudioStreamVolume(AudioStream* stream, int32_t hundredthsDb);
 void CloseAudioStream(AudioStream* stream);
 
 // ---- Periodic timer ------------------------------------------------------

@@ -123,4 +123,20 @@ TEST(BltFastTest, ScreenWideCopiesKeepTheRowsOutsideTheRectangle) {
   }
 }
 
+// Copies go between two surfaces: one onto itself, where the rectangles may
+// overlap, is refused and changes nothing.
+TEST(BltFastTest, ASurfaceOntoItselfIsRefusedAndLeftAsItWas) {
+  for (const bool keyed : {false, true}) {
+    auto surface = platform::NewSurface(32, 8);
+    surface->sourceKey = true;
+    for (size_t i = 0; i < surface->pixels.size(); ++i)
+      surface->pixels[i] = static_cast<uint16_t>(i % 5 ? 0x100 + i : 0);
+    const std::vector<uint16_t> before = surface->pixels;
+    EXPECT_EQ(platform::BltFast(*surface, 2, 1, *surface, platform::Rect{0, 0, 24, 6}, keyed),
+              platform::SurfaceResult::kInvalidParams)
+        << "keyed " << keyed;
+    EXPECT_EQ(surface->pixels, before) << "keyed " << keyed;
+  }
+}
+
 }  // namespace
