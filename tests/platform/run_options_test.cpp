@@ -97,7 +97,8 @@ TEST(InputScriptTest, RefusesBadLinesNamingTheLine) {
                        "10-20 Wait",
                        "10.1.0-20 Wait",
                        "10.1.0-20.0.3 Wait Space",
-                       "20.0.3-10.1.0 Wait"};
+                       "20.0.3-10.1.0 Wait",
+                       "10.1.4294967294 Wait"};
   for (const char* line : bad) {
     platform::InputScript script;
     std::string error;

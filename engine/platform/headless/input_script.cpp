@@ -48,6 +48,7 @@ bool ParseFrames(const std::string& text, InputRule& rule) {
     }
     return true;
   }
+  rule.range = true;
   if (!ParseBound(text.substr(0, dash), rule.first, rule.firstPoll) ||
       !ParseBound(text.substr(dash + 1), rule.last, rule.lastPoll)) {
     return false;
@@ -114,7 +115,7 @@ bool ReadJoy(const std::string&, std::istringstream& words, InputRule& rule, Inp
 // "F.S.P-F.S.P Wait": both ends name polls.
 bool ReadWait(const std::string&, std::istringstream&, InputRule& rule, InputScript& script,
               std::string& error) {
-  if (!rule.firstPoll.given || !rule.lastPoll.given) {
+  if (!rule.range || !rule.firstPoll.given || !rule.lastPoll.given) {
     error = "Wait takes the poll a wait began at and the poll it ended at (F.S.P-F.S.P)";
     return false;
   }

@@ -29,6 +29,7 @@ struct PollBound {
 struct InputRule {
   uint64_t first = 0, last = 0;   // frames
   PollBound firstPoll, lastPoll;  // when a bound names a poll of its frame
+  bool range = false;             // written FIRST-LAST
   std::vector<int> keys;          // virtual-key codes
   bool close = false;             // presses the window's close button
   bool joystick = false;
