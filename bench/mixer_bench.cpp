@@ -52,4 +52,29 @@ void BM_MixOneDeviceBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_MixOneDeviceBlock)->Args({8, 140})->Args({8, 200})->Unit(benchmark::kMicrosecond);
 
+// A silent block after a loud passage: the limiter's envelope starts each
+// block where a long decay leaves it (4.6e-42, a denormal float, unless the
+// limiter rests at 0 below one sample step).
+void BM_MixSilenceAfterALoudPassage(benchmark::State& state) {
+  static auto backend = platform::CreateHeadlessBackend(platform::InputScript{});
+  platform::StartWith(backend.get(), platform::RunOptions{});
+  if (!platform::OpenAudioDevice()) {
+    state.SkipWithError("no headless audio device");
+    return;
+  }
+  platform::SoundBuffer* quiet = LoopingBuffer(platform::MakePcmFormat(11025, 8, 1), 11025, 128);
+  std::vector<int16_t> out(512 * 2);
+  for (auto _ : state) {
+    std::lock_guard lock(platform::mixer.mutex);
+    platform::mixer.limiterEnvelope = 4.6e-42f;
+    platform::mixer.limiterHeldFrames = 0;
+    platform::MixLocked(out.data(), 512);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations() * 512);
+  platform::ReleaseSoundBuffer(quiet);
+  platform::CloseAudioDevice();
+}
+BENCHMARK(BM_MixSilenceAfterALoudPassage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

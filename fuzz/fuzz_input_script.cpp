@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the input-script parser and plays what parsed
 // at a run of polls (every frame's present, passes of a wait), writing each
-// rule's span back as the recorder would and reading it again; the same
-// bytes go to the reader of the desktop's user-dirs.dirs and through the
-// trace's string escaping, whose output must hold no control character and
-// no byte that never starts or continues well-formed UTF-8.
+// rule's span (and each wait's line) back as the recorder would and reading
+// it again; the same bytes go to the reader of the desktop's user-dirs.dirs
+// and through the trace's string escaping, whose output must hold no control
+// character and no byte that never starts or continues well-formed UTF-8.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!platform::ParseInputScript(span + " Space\n", again, error)) __builtin_trap();
     if (platform::RuleStart(again.rules[0]) != platform::RuleStart(rule) ||
         platform::RuleEnd(again.rules[0]) != platform::RuleEnd(rule)) {
+      __builtin_trap();
+    }
+  }
+  // Each wait's line as the recorder writes it reads back as the same wait.
+  for (const platform::ScriptedWait& wait : script.waits) {
+    platform::InputScript again;
+    const std::string line =
+        platform::PollText(wait.start) + "-" + platform::PollText(wait.end) + " Wait\n";
+    if (!platform::ParseInputScript(line, again, error) || again.waits.size() != 1 ||
+        again.waits[0].start != wait.start || again.waits[0].end != wait.end) {
       __builtin_trap();
     }
   }

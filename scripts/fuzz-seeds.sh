@@ -90,7 +90,7 @@ cp tests/media/damaged_clip.avi "$SEEDS/fuzz_media/regression-damaged-clip.avi"
 cp "$SEEDS"/fuzz_riff/* "$SEEDS/fuzz_wave/"
 
 # Input scripts: one of each kind of rule (frames, ranges, joysticks, the
-# close button, polls inside and between waits), a winning run of a combat
+# close button, polls inside and between waits, where waits ended), a winning run of a combat
 # scene, and the desktop's user-dirs.dirs that the same target reads.
 cat > "$SEEDS/fuzz_input_script/every-rule.input" <<'SCRIPT'
 # comment
@@ -104,6 +104,8 @@ cat > "$SEEDS/fuzz_input_script/every-rule.input" <<'SCRIPT'
 293.3.1500-293.3.1510 Space
 51.1.300 Space
 120.0.3-120.0.3 Ctrl
+110.1.0-1910.0.1 Wait
+0.1.0-0.1.0 Wait
 0-2 Esc+Enter+Up+Down+Left+Shift+Home+End+Insert+Delete+PageUp+PageDown+F2+F3+F4
 SCRIPT
 for run in tests/combat/winning/scene5-slowdown0.input; do

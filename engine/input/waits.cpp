@@ -36,13 +36,21 @@ bool SkipHeld() {
   return KeyHeld(platform::VK_SPACE) || reading.wButtons == 1;
 }
 
+// Whether the wait is over: by its clock, or where a replayed recording
+// says it ended. The clock is read either way, so that time runs on as in
+// the recorded run.
+bool Over(const WaitClockReading& wait, const platform::WaitRun& run) {
+  const bool clockRanOut = Ended(wait);
+  return run.scripted ? platform::WaitReachedScriptedEnd(run) : clockRanOut;
+}
+
 }  // namespace
 
 bool WaitSkippable(uint32_t high, uint32_t low) {
   const WaitClockReading wait = StartWait(high, low);
-  platform::MarkWaitBoundary();
+  const platform::WaitRun run = platform::BeginWait();
   bool cut = false;
-  while (!Ended(wait)) {
+  while (!Over(wait, run)) {
     platform::PumpEvents();
     if (SkipHeld()) {
       cut = true;
@@ -51,7 +59,7 @@ bool WaitSkippable(uint32_t high, uint32_t low) {
     if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
-  platform::MarkWaitBoundary();
+  platform::EndWait(run);
   platform::TraceEvent(
       "wait",
       {{"kind", "skippable"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", cut}});
@@ -60,13 +68,13 @@ bool WaitSkippable(uint32_t high, uint32_t low) {
 
 void WaitFixed(uint32_t high, uint32_t low) {
   const WaitClockReading wait = StartWait(high, low);
-  platform::MarkWaitBoundary();
-  while (!Ended(wait)) {
+  const platform::WaitRun run = platform::BeginWait();
+  while (!Over(wait, run)) {
     platform::PumpEvents();
     if (platform::ProgramEndRequested()) break;
     platform::IdleBriefly();
   }
-  platform::MarkWaitBoundary();
+  platform::EndWait(run);
   platform::TraceEvent(
       "wait",
       {{"kind", "fixed"}, {"us", (static_cast<uint64_t>(high) << 32) | low}, {"cut", false}});

@@ -79,7 +79,7 @@ constexpr int32_t kVolumeMax = 0;
 constexpr int32_t kPanLeft = -10000;
 constexpr int32_t kPanRight = 10000;
 // SetSoundBufferFrequency(0) returns a buffer to its format's rate.
-constexpr uint32_t kFrequencyOriginal = 0;
+constexpr uint32_t kFrequencyAsRecorded = 0;
 
 // Lock flags.
 constexpr uint32_t kLockFromWriteCursor = 0x1;
@@ -132,7 +132,7 @@ void SetSoundBufferVolume(SoundBuffer* buffer, int32_t hundredthsDb);  // clampe
 int32_t SoundBufferVolume(const SoundBuffer* buffer);
 void SetSoundBufferPan(SoundBuffer* buffer, int32_t pan);  // clamped -10000..10000
 int32_t SoundBufferPan(const SoundBuffer* buffer);
-// Playback rate in Hz (100..200000, or kFrequencyOriginal); the buffer is
+// Playback rate in Hz (100..200000, or kFrequencyAsRecorded); the buffer is
 // resampled to the device.
 void SetSoundBufferFrequency(SoundBuffer* buffer, uint32_t hertz);
 uint32_t SoundBufferFrequency(const SoundBuffer* buffer);
@@ -159,7 +159,6 @@ uint32_t QueuedAudioStreamBytes(const AudioStream* stream);
 uint64_t PlayedAudioStreamBytes(const AudioStream* stream);
 // Drops what waits, keeps the stream open.
 void ClearAudioStream(AudioStream* stream);
-void SetAudioStreamVolume(AudioStream* stream, int32_t hundredthsDb);
 void CloseAudioStream(AudioStream* stream);
 
 // ---- Periodic timer ------------------------------------------------------

@@ -116,6 +116,11 @@ void FlushInputRecording() {
   }
 }
 
+void RecordWait(const InputPosition& start, const InputPosition& end) {
+  if (!recorder.file) return;
+  std::fputs((PollText(start) + "-" + PollText(end) + " Wait\n").c_str(), recorder.file);
+}
+
 void FinishInputRecording() {
   if (!recorder.file) return;
   // What is still held is held to the end of the current frame.

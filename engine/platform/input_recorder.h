@@ -24,6 +24,8 @@ void RecordAssist();
 // At every present: sends what was written on to the file; one that cannot
 // take it is an output failure (the run ends at once).
 void FlushInputRecording();
+// At the end of every wait: where it began and the poll it ended at.
+void RecordWait(const InputPosition& start, const InputPosition& end);
 // Writes the rules still open (held to the end) and closes the file.
 void FinishInputRecording();
 

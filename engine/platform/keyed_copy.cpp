@@ -30,6 +30,12 @@ inline void CopyEightKeyed(uint16_t* dst, const uint16_t* src) {
 
 }  // namespace
 
+KeyedRowCopy KeyedRowCopyFor(bool avx2, bool avx512BwVl) {
+  if (avx2 && avx512BwVl) return CopyRowsKeyedAvx512;
+  if (avx2) return CopyRowsKeyedAvx2;
+  return CopyRowsKeyedSse2;
+}
+
 void CopyRowsKeyedSse2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                        int width, int height) {
   for (int y = 0; y < height; ++y) {

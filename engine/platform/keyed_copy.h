@@ -21,4 +21,9 @@ void CopyRowsKeyedAvx2(uint16_t* dst, int dstPitchPixels, const uint16_t* src, i
 void CopyRowsKeyedAvx512(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                          int width, int height);
 
+// The form a processor with these features runs: AVX-512 where it has both
+// AVX-512 (BW and VL) and AVX2 (the AVX-512 form's 256-bit loads are AVX
+// instructions), else AVX2 where it has that, else SSE2.
+KeyedRowCopy KeyedRowCopyFor(bool avx2, bool avx512BwVl);
+
 }  // namespace platform

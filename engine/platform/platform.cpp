@@ -38,6 +38,10 @@ struct PlatformState {
   std::vector<std::function<void()>> finishers;
   bool scriptAssist = false;
   uint64_t stillSavedFrame = UINT64_MAX;  // the frame whose pause picture was saved
+  std::vector<ScriptedWait> scriptedWaits;  // the Wait lines of --input
+  bool inScriptedWait = false;
+  uint64_t scriptedWaitEndFrame = 0;
+  uint32_t lastPresentMs = 0;  // the clock at the last present
 };
 PlatformState state;
 
@@ -50,6 +54,7 @@ void ResetState(const RunOptions& options) {
   state.scriptAssist = false;
   state.stillSavedFrame = UINT64_MAX;
   state.options = options;
+  state.inScriptedWait = false;
   state.overlays.clear();
   state.pumpHooks.clear();
   ResetMessages();
@@ -123,6 +128,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
   }
   ResetState(options);
   state.scriptAssist = script.assist;
+  state.scriptedWaits = script.waits;
   state.owned = std::move(backend);
   state.backend = state.owned.get();
   CatchStopSignals();
@@ -131,6 +137,7 @@ bool Start(const RunOptions& options, const std::string& programName) {
 
 void StartWith(Backend* backend, const RunOptions& options) {
   ResetState(options);
+  state.scriptedWaits.clear();
   state.owned.reset();
   state.backend = backend;
 }
@@ -212,6 +219,7 @@ void RefreshDisplay() {
     shown = state.presentBuffer.data();
   }
   state.backend->PresentFrame(shown, kScreenWidth * 2);
+  state.lastPresentMs = state.backend->PeekMilliseconds();
   RecordPoll();
   if (state.options.snapFrames.count(state.frames)) WriteSnapshot(shown);
   FlushInputRecording();
@@ -286,6 +294,46 @@ void MarkWaitBoundary() {
   ++state.segment;
   state.poll = 0;
 }
+WaitRun BeginWait() {
+  MarkWaitBoundary();
+  WaitRun wait;
+  wait.start = CurrentInputPosition();
+  for (const ScriptedWait& scripted : state.scriptedWaits) {
+    if (scripted.start == wait.start) {
+      wait.scripted = true;
+      wait.scriptedEnd = scripted.end;
+      state.inScriptedWait = true;
+      state.scriptedWaitEndFrame = scripted.end.frame;
+      break;
+    }
+  }
+  return wait;
+}
+
+bool WaitReachedScriptedEnd(const WaitRun& wait) {
+  if (!wait.scripted) return false;
+  // Frames the recorded run showed during the wait (a clip) and this one has
+  // not: when nothing has presented for three frames' time (the clip ran out
+  // sooner here), the last picture is shown again, so that the wait reaches
+  // its frame and never hangs. A clip still playing presents well before.
+  constexpr uint32_t kStalledMs = 50;
+  if (state.frames < wait.scriptedEnd.frame &&
+      state.backend->PeekMilliseconds() - state.lastPresentMs >= kStalledMs) {
+    RefreshDisplay();
+  }
+  return CurrentInputPosition() >= wait.scriptedEnd;
+}
+
+void EndWait(const WaitRun& wait) {
+  RecordWait(wait.start, CurrentInputPosition());
+  state.inScriptedWait = false;
+  MarkWaitBoundary();
+}
+
+bool ScriptedWaitEndsThisFrame() {
+  return state.inScriptedWait && state.frames >= state.scriptedWaitEndFrame;
+}
+
 uint32_t TimeGetTime() { return state.backend->Milliseconds(); }
 uint64_t QueryPerformanceCounter() { return state.backend->CounterTicks(); }
 void IdleBriefly() { state.backend->IdleBriefly(); }

@@ -127,6 +127,23 @@ InputPosition CurrentInputPosition();
 // A wait calls this as it begins and as it ends: the polls after it count
 // from 1 again in a new segment.
 void MarkWaitBoundary();
+// A wait of the program, from its first boundary to its last. When the input
+// script records where the wait that begins here ended (a Wait line), the
+// wait ends at that poll instead of by its clock, so that a replay ends it
+// where the recorded run did, whatever the clocks of the two runs.
+struct WaitRun {
+  InputPosition start;
+  bool scripted = false;
+  InputPosition scriptedEnd;
+};
+WaitRun BeginWait();  // marks the boundary
+// Whether a scripted wait has come to its recorded end.
+bool WaitReachedScriptedEnd(const WaitRun& wait);
+// Marks the closing boundary; the recorder notes where the wait ended.
+void EndWait(const WaitRun& wait);
+// Whether a scripted wait now running ends in the current frame: nothing
+// presents another frame before it ends.
+bool ScriptedWaitEndsThisFrame();
 // Both bits of the classic asynchronous key query: 0x8000 when the key is
 // down now, bit 0 when it went down since the previous query of that key.
 int16_t GetAsyncKeyState(int vk);

@@ -39,7 +39,7 @@ constexpr const char* kOptionLines[] = {
     "  --window          a window instead of the full screen",
     "  --headless        no window and no sound device; a virtual clock (tests)",
     "  --input FILE      scripted keys and joystick, one rule a line",
-    "  --record FILE     write the keys, joystick and close read during the run as a script",
+    "  --record FILE     write the input read, and where each wait ended, as a script",
     "  --trace FILE      log of the run's events, one JSON object a line",
     "  --snap N,N,...    frames to save as PNG pictures (1 is the first frame shown)",
     "  --snap-dir DIR    folder of the pictures (made when missing; default: the current folder)",

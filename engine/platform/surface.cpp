@@ -31,9 +31,7 @@ void CopyRowsPlain(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int s
 void CopyRowsKeyed(uint16_t* dst, int dstPitchPixels, const uint16_t* src, int srcPitchPixels,
                    int width, int height) {
   // Chosen once: the processor does not change under a running program.
-  static const auto copy = CpuHasAvx512BwVl() ? CopyRowsKeyedAvx512
-                           : CpuHasAvx2() ? CopyRowsKeyedAvx2
-                                                : CopyRowsKeyedSse2;
+  static const KeyedRowCopy copy = KeyedRowCopyFor(CpuHasAvx2(), CpuHasAvx512BwVl());
   copy(dst, dstPitchPixels, src, srcPitchPixels, width, height);
 }
 
@@ -41,6 +39,9 @@ SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect
                       bool keyed) {
   if (dst.released || src.released) return SurfaceResult::kSurfaceLost;
   if (dst.locks > 0 || src.locks > 0) return SurfaceResult::kSurfaceBusy;
+  // Every copy goes between two surfaces; one onto itself (which nothing
+  // makes) could overlap and is refused.
+  if (&dst == &src) return SurfaceResult::kInvalidParams;
   const int64_t w = static_cast<int64_t>(rect.right) - rect.left;
   const int64_t h = static_cast<int64_t>(rect.bottom) - rect.top;
   if (rect.left < 0 || rect.top < 0 || w <= 0 || h <= 0 || rect.right > src.width ||
@@ -53,19 +54,6 @@ SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect
   const int dstPitch = dst.pitch / 2, srcPitch = src.pitch / 2;
   uint16_t* d = dst.pixels.data() + static_cast<size_t>(y) * dstPitch + x;
   const uint16_t* s = src.pixels.data() + static_cast<size_t>(rect.top) * srcPitch + rect.left;
-  if (&dst == &src) {
-    // Overlapping copy within one surface: go through a scratch copy.
-    std::vector<uint16_t> scratch(static_cast<size_t>(w) * h);
-    CopyRowsPlain(scratch.data(), static_cast<int>(w), s, srcPitch, static_cast<int>(w),
-                  static_cast<int>(h));
-    if (keyed && src.sourceKey)
-      CopyRowsKeyed(d, dstPitch, scratch.data(), static_cast<int>(w), static_cast<int>(w),
-                    static_cast<int>(h));
-    else
-      CopyRowsPlain(d, dstPitch, scratch.data(), static_cast<int>(w), static_cast<int>(w),
-                    static_cast<int>(h));
-    return SurfaceResult::kOk;
-  }
   if (keyed && src.sourceKey) {
     CopyRowsKeyed(d, dstPitch, s, srcPitch, static_cast<int>(w), static_cast<int>(h));
   } else if (w == dst.width && w == src.width && dstPitch == srcPitch) {

@@ -34,7 +34,8 @@ int PitchForWidth(int width);
 SurfaceHandle NewSurface(int width, int height);
 
 // Copies rect of src to dst at (x, y). keyed: leave the destination where
-// the source pixel is 0 (only when src has a source key).
+// the source pixel is 0 (only when src has a source key). dst and src are
+// two surfaces: a copy of a surface onto itself is refused (kInvalidParams).
 SurfaceResult BltFast(Surface& dst, int x, int y, const Surface& src, const Rect& rect, bool keyed);
 
 // Pixel copies without checks, for the hot paths and benchmarks. The keyed

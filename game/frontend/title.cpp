@@ -72,6 +72,10 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
   TraceScreen("title");
 
   TitleCounters counters;
+  // The title takes Space and button 1 only once both have been up while it
+  // shows: the press that skipped the opening clip is still down when the
+  // title first draws, and must not leave it unseen.
+  bool skipHeldOver = true;
   for (;;) {
     if (buildVariant.titlePumpsMessages) PumpOneMessage();
     if (AdvanceTitle(counters)) {
@@ -80,6 +84,7 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
       if (ScreenMustEnd()) break;
       PlayMusic();
       TraceScreen("title");
+      skipHeldOver = true;
     }
     if (ScreenMustEnd()) break;
     DrawTitle(counters, band, title);
@@ -87,7 +92,12 @@ void ShowTitle(WindowHandle window, ProgramInstance instance) {
     ClearBackSurface(window);
     JoyInfo reading;
     ReadJoystick(0, reading);
-    if (KeyHeld(platform::VK_SPACE) || reading.wButtons == 1) break;
+    const bool spaceHeld = KeyHeld(platform::VK_SPACE);
+    if (skipHeldOver) {
+      if (!spaceHeld && (reading.wButtons & 1) == 0) skipHeldOver = false;
+    } else if (spaceHeld || reading.wButtons == 1) {
+      break;
+    }
   }
   StopMusic();
   if (!ScreenMustEnd()) {

@@ -250,9 +250,11 @@ TEST_F(MixerTest, OutputLimiterHoldsLoudSumsUnderFullScaleAndLetsGoSmoothly) {
   PlaySoundBuffer(loud, false);
   PlaySoundBuffer(also, false);
   Advance(2500000);
-  EXPECT_EQ(Left(burst), kLimiterCeiling);
+  // The first loud frame stands at the ceiling: 0.3 dB under full scale.
+  const int16_t ceiling = Left(burst);
+  EXPECT_NEAR(20.0 * std::log10(ceiling / 32768.0), -0.3, 0.05) << ceiling;
   for (uint64_t i = burst; i < burst + 4410; ++i) {
-    ASSERT_LE(Left(i), kLimiterCeiling) << i - burst;
+    ASSERT_LE(Left(i), ceiling) << i - burst;
     ASSERT_EQ(Left(i), Right(i)) << i - burst;
   }
   // Right after the burst the quiet sound is still turned down, a little
@@ -264,6 +266,18 @@ TEST_F(MixerTest, OutputLimiterHoldsLoudSumsUnderFullScaleAndLetsGoSmoothly) {
     ASSERT_LE(Left(i) - Left(i - 1), 2) << i - after;
   }
   EXPECT_EQ(Left(after + 2 * 44100), 1000) << "the gain is back to 1";
+}
+
+// After a loud passage and silence the limiter's envelope comes to rest at
+// exactly 0: a level that small is no sample, and a denormal float it would
+// otherwise settle at is slow arithmetic on many processors.
+TEST_F(MixerTest, OutputLimiterComesToRestAtZeroAfterSilence) {
+  PlaySoundBuffer(ConstantBuffer(4410, 20000), false);
+  PlaySoundBuffer(ConstantBuffer(4410, 20000), false);
+  Advance(100000);
+  EXPECT_GT(mixer.limiterEnvelope, 32767.0f) << "the loud passage was heard";
+  Advance(3000000);
+  EXPECT_EQ(std::fpclassify(mixer.limiterEnvelope), FP_ZERO) << mixer.limiterEnvelope;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/stage/combat.h"
 #include "game/stage/game_state.h"
+#include "game/stage/stage_common.h"
 #include "game/stage/stage_resources.h"
 #include "tests/combat/combat_fixture.h"
 
@@ -93,34 +94,91 @@ TEST_F(EnemiesTest, GunmanShotLinesAndEnds) {
   EXPECT_EQ(BackPixel(637, 326), 0xF00F);
 }
 
+// On either side: the hero shoots toward him, standing, from across the
+// screen.
 TEST_F(EnemiesTest, StandingShotsKillTheGunmanInTenHitsOnHisDarkFrames) {
-  combat.gunman = Gunman{1, 0, 550, kGunmanRight, 10, 0, 1, 11, 0, 0};
-  gameState.heroX = 200;
-  gameState.heroUpright = 0;  // his frame-1 shots do not fire anyway
-  combat.fireState = kFiringHigh;
-  combat.shotDirection = 1;
-  gameState.shotRightEnd = 640;
-  int steps = 0;
-  while (combat.gunman.active && steps < 100) {
-    GunmanStep(window, kB70FloorParams);
-    ++steps;
-    if (steps == 2) {
-      EXPECT_EQ(gameState.shotRightEnd, 570);
-      EXPECT_EQ(combat.gunman.energy, 9);
+  struct Side {
+    const char* name;
+    int32_t side, gunmanX, heroX, facing;
+    int32_t shotEndAtFirst, shotEndOnHim;  // the shot's end on the gunman's side
+  } sides[] = {
+      {"gunman on the right", kGunmanRight, 550, 200, kFacingRight, 640, 570},
+      {"gunman on the left", kGunmanLeft, 40, 300, kFacingLeft, 0, 80},
+  };
+  for (const Side& c : sides) {
+    int32_t& shotEnd = c.side == kGunmanRight ? gameState.shotRightEnd : gameState.shotLeftEnd;
+    combat = CombatState{};
+    combat.gunman = Gunman{1, 0, c.gunmanX, c.side, 10, 0, 1, 11, 0, 0};
+    gameState.heroX = c.heroX;
+    gameState.heroUpright = 0;  // his frame-1 shots do not fire anyway
+    combat.fireState = kFiringHigh;
+    combat.shotDirection = c.facing;
+    shotEnd = c.shotEndAtFirst;
+    int steps = 0;
+    while (combat.gunman.active && steps < 100) {
+      GunmanStep(window, kB70FloorParams);
+      ++steps;
+      if (steps == 2) {
+        EXPECT_EQ(shotEnd, c.shotEndOnHim) << c.name;
+        EXPECT_EQ(combat.gunman.energy, 9) << c.name;
+      }
+    }
+    EXPECT_EQ(steps, 20) << c.name;
+    EXPECT_EQ(shotEnd, c.shotEndAtFirst) << c.name;
+    EXPECT_EQ(combat.gunman.blinkCounter, 0) << c.name;
+    EXPECT_EQ(combat.gunmanExplosion.on, 1) << c.name;
+
+    // A crouching shot passes under him and never hurts.
+    combat.gunman = Gunman{1, 0, c.gunmanX, c.side, 10, 0, 1, 11, 0, 0};
+    combat.fireState = kFiringLow;
+    shotEnd = c.shotEndOnHim;
+    for (int i = 0; i < 40; ++i) GunmanStep(window, kB70FloorParams);
+    EXPECT_EQ(combat.gunman.energy, 10) << c.name;
+    EXPECT_EQ(shotEnd, c.shotEndAtFirst) << c.name;
+  }
+}
+
+// A runner from either side: reaching the hero costs him 20 and it explodes;
+// a crouching shot toward it stops it for nothing, a standing one does not.
+TEST_F(EnemiesTest, RunnersFromEitherSideHitForTwentyAndStopOnlyForACrouchingShot) {
+  struct Side {
+    const char* name;
+    uint8_t lastCameFromTheLeft;  // the next one comes from the other side
+    int32_t reachedHeroX;         // a hero it reaches on its first step
+    int32_t shooterX, facing;     // a hero across the screen, shooting toward it
+  } sides[] = {
+      {"from the right", 0, 590, 300, kFacingRight},
+      {"from the left", 1, 10, 300, kFacingLeft},
+  };
+  for (const Side& c : sides) {
+    for (uint8_t upright : {0, 1}) {
+      combat = CombatState{};
+      combat.runner.timer = 200;
+      combat.runner.movingLeft = c.lastCameFromTheLeft;
+      gameState.heroX = c.reachedHeroX;
+      gameState.heroUpright = upright;
+      gameState.heroEnergy = 100;
+      RunnerStep(window, kB70FloorParams);
+      EXPECT_EQ(combat.runner.active, 0) << c.name;
+      EXPECT_EQ(gameState.heroEnergy, 80) << c.name << ", upright " << int{upright};
+      EXPECT_EQ(combat.runnerExplosion.on, 1) << c.name;
+    }
+    for (int32_t fire : {kFiringLow, kFiringHigh}) {
+      combat = CombatState{};
+      combat.runner.timer = 200;
+      combat.runner.movingLeft = c.lastCameFromTheLeft;
+      gameState.heroX = c.shooterX;
+      gameState.heroEnergy = 100;
+      gameState.shotLeftEnd = 0;
+      gameState.shotRightEnd = 640;
+      combat.fireState = fire;
+      combat.shotDirection = c.facing;
+      RunnerStep(window, kB70FloorParams);
+      EXPECT_EQ(combat.runner.active, fire == kFiringLow ? 0 : 1) << c.name << ", fire " << fire;
+      EXPECT_EQ(combat.runnerExplosion.on, fire == kFiringLow ? 1 : 0) << c.name;
+      EXPECT_EQ(gameState.heroEnergy, 100) << c.name;
     }
   }
-  EXPECT_EQ(steps, 20);
-  EXPECT_EQ(gameState.shotRightEnd, 640);
-  EXPECT_EQ(combat.gunman.blinkCounter, 0);
-  EXPECT_EQ(combat.gunmanExplosion.on, 1);
-
-  // A crouching shot passes under him and never hurts.
-  combat.gunman = Gunman{1, 0, 550, kGunmanRight, 10, 0, 1, 11, 0, 0};
-  combat.fireState = kFiringLow;
-  gameState.shotRightEnd = 570;
-  for (int i = 0; i < 40; ++i) GunmanStep(window, kB70FloorParams);
-  EXPECT_EQ(combat.gunman.energy, 10);
-  EXPECT_EQ(gameState.shotRightEnd, 640);
 }
 
 TEST_F(EnemiesTest, RunnerRules) {
@@ -137,8 +195,8 @@ TEST_F(EnemiesTest, RunnerRules) {
   EXPECT_EQ(frames, 53);
   EXPECT_EQ(combat.runner.x, 636);
 
-  // The first runner of a scene comes from the right and costs 20 on
-  // reaching a hero, crouching or not.
+  // The first runner of a scene comes from the right; it reaches a hero at
+  // 570 on its second step (both sides, and the shots: the test below).
   combat = CombatState{};
   combat.runner.timer = 200;
   gameState.heroX = 570;
@@ -151,20 +209,6 @@ TEST_F(EnemiesTest, RunnerRules) {
   EXPECT_EQ(combat.runner.active, 0);
   EXPECT_EQ(gameState.heroEnergy, 80);
   EXPECT_EQ(combat.runnerExplosion.on, 1);
-
-  // A crouching shot toward it stops it for nothing; a standing one does not.
-  for (int32_t fire : {kFiringLow, kFiringHigh}) {
-    combat = CombatState{};
-    combat.runner.timer = 200;
-    gameState.heroX = 300;
-    gameState.heroEnergy = 100;
-    gameState.shotRightEnd = 640;
-    combat.fireState = fire;
-    combat.shotDirection = 1;
-    RunnerStep(window, kB70FloorParams);
-    EXPECT_EQ(combat.runner.active, fire == kFiringLow ? 0 : 1);
-    EXPECT_EQ(gameState.heroEnergy, 100);
-  }
 }
 
 TEST_F(EnemiesTest, RunnerSoundsByScene) {

@@ -1,9 +1,10 @@
 // The display device: start-up steps and their fatal messages, the cursor,
 // the page toggle, clears, key modes, locks and shutdown.
+#include "engine/display/display.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/display/blit.h"
-#include "engine/display/display.h"
 #include "engine/display/zgf_loader.h"
 #include "engine/platform/display_device.h"
 #include "engine/platform/messages.h"
@@ -41,7 +42,8 @@ TEST_F(DisplayTest, EachFailingStepShowsItsMessageReleasesAndPostsQuit) {
     const char* message;
   } cases[] = {
       {DeviceStep::kCreate, "Vireo Engine ERROR!\nDirect Draw Create Failed!"},
-      {DeviceStep::kCooperativeLevel, "Vireo Engine ERROR!\nFull Screen & Exlusive Mode Setting Failed!"},
+      {DeviceStep::kCooperativeLevel,
+       "Vireo Engine ERROR!\nFull Screen & Exlusive Mode Setting Failed!"},
       {DeviceStep::kDisplayMode, "Vireo Engine ERROR!\nGraphic Mode Changing Failed!"},
       {DeviceStep::kPrimary, "Vireo Engine ERROR!\nCreate Primary Surface Failed!"},
       {DeviceStep::kBackBuffer, "Vireo Engine ERROR!\nCreate Back Surface Failed!"},
@@ -73,8 +75,8 @@ TEST_F(DisplayTest, EachFailingStepShowsItsMessageReleasesAndPostsQuit) {
 }
 
 TEST_F(DisplayTest, AfterAFatalErrorPictureLoadsShowNoSecondBox) {
-  const std::string picture =
-      WriteTempFile("wait.zgf", zgf::Encode(testing_support::MakePicture(4, 3, [](int, int) { return 7; })));
+  const std::string picture = WriteTempFile(
+      "wait.zgf", zgf::Encode(testing_support::MakePicture(4, 3, [](int, int) { return 7; })));
   platform::SetDeviceFault(DeviceStep::kCreate, true);
   EXPECT_EQ(InitDisplay(window), 0);
   ASSERT_EQ(counting->boxes.size(), 1u);
@@ -138,7 +140,8 @@ TEST_F(DisplayTest, KeyModesSetTheKeysOfTheTable) {
   struct Case {
     uint8_t mode;
     bool source, dest;
-  } cases[] = {{0, false, false}, {1, true, true}, {2, false, true}, {3, false, false}, {255, false, false}};
+  } cases[] = {
+      {0, false, false}, {1, true, true}, {2, false, true}, {3, false, false}, {255, false, false}};
   for (const auto& c : cases) {
     SurfaceHandle s;
     ASSERT_EQ(CreateOffscreenSurface(window, s, 8, 8, c.mode), 1);
@@ -147,15 +150,62 @@ TEST_F(DisplayTest, KeyModesSetTheKeysOfTheTable) {
   }
 }
 
-TEST_F(DisplayTest, LockFailuresOfTheBackBufferAreFatalWithTheirMessage) {
-  ASSERT_EQ(InitDisplay(window), 1);
-  platform::SetDeviceFault(DeviceStep::kLock, true);
-  int pitch = 99;
-  EXPECT_EQ(LockBackSurface(window, pitch), nullptr);
-  ASSERT_EQ(counting->boxes.size(), 1u);
-  EXPECT_EQ(counting->boxes[0], "VIREO Engine Library ERROR!|Vireo Engine ERROR!\nLock the Back surface Failed!");
-  EXPECT_TRUE(platform::QuitPosted());
-  EXPECT_FALSE(DisplayUsable());
+// Each lock gives the surface's own top-left pixel and pitch; each failing
+// lock or unlock is fatal with the message that names its surface.
+TEST_F(DisplayTest, LocksReachTheirSurfaceAndTheirFailuresAreFatalWithTheirMessage) {
+  struct Case {
+    const char* surface;
+    bool unlock;  // the unlock fails, not the lock
+    const char* message;
+  } cases[] = {
+      {"back", false, "Lock the Back surface Failed!"},
+      {"back", true, "UnLock the Back surface Failed!"},
+      {"primary", false, "Lock the Primary surface Failed!"},
+      {"primary", true, "UnLock the Primary surface Failed!"},
+      {"off-screen", false, "Lock the Off-screen surface Failed!"},
+      {"off-screen", true, "UnLock the Off-screen surface Failed!"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.surface) + (c.unlock ? " unlock" : " lock");
+    platform::ClearDeviceFaults();
+    counting->boxes.clear();
+    platform::StartWith(counting.get(), platform::RunOptions{});
+    ASSERT_EQ(InitDisplay(window), 1) << name;
+    SurfaceHandle image;
+    ASSERT_EQ(CreateOffscreenSurface(window, image, 24, 8, 0), 1) << name;
+    const std::string which = c.surface;
+    const SurfaceHandle& surface = which == "back"      ? display.backSurface
+                                   : which == "primary" ? display.primarySurface
+                                                        : image;
+    auto lock = [&](int& pitch) {
+      return which == "back"      ? LockBackSurface(window, pitch)
+             : which == "primary" ? LockPrimarySurface(window, pitch)
+                                  : LockSurface(window, image, pitch);
+    };
+    auto unlock = [&] {
+      if (which == "back") UnlockBackSurface(window);
+      if (which == "primary") UnlockPrimarySurface(window);
+      if (which == "off-screen") UnlockSurface(window, image);
+    };
+    int pitch = 99;
+    if (c.unlock) {
+      uint16_t* pixels = lock(pitch);
+      ASSERT_EQ(pixels, surface->pixels.data()) << name;
+      EXPECT_EQ(pitch, surface->pitch) << name;
+      platform::SetDeviceFault(DeviceStep::kUnlock, true);
+      unlock();
+    } else {
+      platform::SetDeviceFault(DeviceStep::kLock, true);
+      EXPECT_EQ(lock(pitch), nullptr) << name;
+      EXPECT_EQ(pitch, 0) << name;
+    }
+    ASSERT_EQ(counting->boxes.size(), 1u) << name;
+    EXPECT_EQ(counting->boxes[0],
+              std::string("VIREO Engine Library ERROR!|Vireo Engine ERROR!\n") + c.message);
+    EXPECT_TRUE(platform::QuitPosted()) << name;
+    EXPECT_FALSE(DisplayUsable()) << name;
+  }
+  platform::ClearDeviceFaults();
 }
 
 TEST_F(DisplayTest, SurfacesGoWithTheDevice) {
@@ -164,7 +214,8 @@ TEST_F(DisplayTest, SurfacesGoWithTheDevice) {
   ASSERT_EQ(CreateOffscreenSurface(window, image, 640, 480, 0), 1);
   ReleaseDisplay();
   EXPECT_TRUE(image->released);
-  EXPECT_NE(platform::BltFast(*image, 0, 0, *image, Rect{0, 0, 1, 1}, false), platform::SurfaceResult::kOk);
+  EXPECT_NE(platform::BltFast(*image, 0, 0, *image, Rect{0, 0, 1, 1}, false),
+            platform::SurfaceResult::kOk);
 }
 
 TEST_F(DisplayTest, CopiesDoNotClip) {

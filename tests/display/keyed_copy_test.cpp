@@ -1,7 +1,6 @@
 // The keyed row copy: the SSE2, AVX2 and AVX-512 forms against a one-pixel-at-a-time
 // reference, on every narrow width, at every alignment of both rows, with
 // black at the ends; and BltFast's copies of whole screen-wide surfaces.
-#include "engine/platform/cpu_features.h"
 #include "engine/platform/keyed_copy.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "engine/platform/cpu_features.h"
 #include "engine/platform/surface.h"
 
 namespace {
@@ -80,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Form{"AVX512", platform::CopyRowsKeyedAvx512, platform::CpuHasAvx512BwVl()}),
     [](const testing::TestParamInfo<Form>& info) { return info.param.name; });
 
+// Each processor runs a form it has: a form it lacks would end the program
+// on its first copy (an illegal instruction).
+TEST(KeyedCopyDispatchTest, EveryCombinationOfFeaturesGetsAFormItCanRun) {
+  struct Case {
+    bool avx2, avx512;
+    KeyedCopy form;
+    const char* name;
+  } cases[] = {
+      {false, false, platform::CopyRowsKeyedSse2, "SSE2"},
+      {true, false, platform::CopyRowsKeyedAvx2, "AVX2"},
+      {false, true, platform::CopyRowsKeyedSse2, "SSE2"},  // AVX-512 reported without AVX2
+      {true, true, platform::CopyRowsKeyedAvx512, "AVX512"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::KeyedRowCopyFor(c.avx2, c.avx512), c.form)
+        << "AVX2 " << c.avx2 << ", AVX-512 " << c.avx512 << ": " << c.name << " expected";
+  }
+}
+
 // A copy of whole rows between surfaces as wide as the rectangle: every
 // pixel of the rectangle arrives, the rows below it stay.
 TEST(BltFastTest, ScreenWideCopiesKeepTheRowsOutsideTheRectangle) {
@@ -101,6 +120,22 @@ TEST(BltFastTest, ScreenWideCopiesKeepTheRowsOutsideTheRectangle) {
         ASSERT_EQ(dst->pixels[y * dp + x], want) << "keyed " << keyed << " at " << x << "," << y;
       }
     }
+  }
+}
+
+// Copies go between two surfaces: one onto itself, where the rectangles may
+// overlap, is refused and changes nothing.
+TEST(BltFastTest, ASurfaceOntoItselfIsRefusedAndLeftAsItWas) {
+  for (const bool keyed : {false, true}) {
+    auto surface = platform::NewSurface(32, 8);
+    surface->sourceKey = true;
+    for (size_t i = 0; i < surface->pixels.size(); ++i)
+      surface->pixels[i] = static_cast<uint16_t>(i % 5 ? 0x100 + i : 0);
+    const std::vector<uint16_t> before = surface->pixels;
+    EXPECT_EQ(platform::BltFast(*surface, 2, 1, *surface, platform::Rect{0, 0, 24, 6}, keyed),
+              platform::SurfaceResult::kInvalidParams)
+        << "keyed " << keyed;
+    EXPECT_EQ(surface->pixels, before) << "keyed " << keyed;
   }
 }
 

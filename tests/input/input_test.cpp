@@ -195,4 +195,26 @@ TEST_F(InputTest, CounterWaitsCountTheWholeDurationInTicks) {
             (uint64_t{1} << 32) * 1000000 / platform::kCounterFrequency);
 }
 
+// Frames without waits fall exactly on frame / 60 s: sixty presents are one
+// second to the microsecond, an hour of them an hour, however long the run.
+TEST_F(InputTest, HeadlessPresentsKeepSixtyFramesToTheSecondExactly) {
+  UseScript("");
+  struct Case {
+    int frames;
+    uint64_t microseconds;  // from the start of the run
+  } cases[] = {{1, 16666}, {3, 50000}, {60, 1000000}, {216000, 3600000000}};
+  for (const Case& c : cases) {
+    backend->clock = platform::HeadlessClock{};
+    for (int i = 0; i < c.frames; ++i) backend->PresentFrame(nullptr, 0);
+    EXPECT_EQ(backend->clock.microseconds, c.microseconds) << c.frames << " frames";
+  }
+  // After a wait the frames count on from where the wait ended.
+  backend->clock = platform::HeadlessClock{};
+  WaitFixed(100000);
+  backend->PresentFrame(nullptr, 0);
+  const uint64_t afterWait = backend->clock.microseconds;
+  for (int i = 0; i < 60; ++i) backend->PresentFrame(nullptr, 0);
+  EXPECT_EQ(backend->clock.microseconds - afterWait, 1000000u);
+}
+
 }  // namespace

@@ -74,9 +74,9 @@ TEST_F(BadMod, BothGamesNameBothFilesUseTheirOwnAndPlayOn) {
     ASSERT_GT(TitleFrame(program), 0);
     // Through the title into the menu and back to it a second time: the
     // files are loaded twice, named once.
-    const std::string script = "0-" + std::to_string(menuFrame) + " Space\n" +
-                               std::to_string(menuFrame + 20) + "-" +
-                               std::to_string(menuFrame + 30) + " Down\n";
+    const std::string script =
+        shell_test::ToTheTopMenu(menuFrame - shell_test::kTopMenuAfterTitle) +
+        std::to_string(menuFrame + 20) + "-" + std::to_string(menuFrame + 30) + " Down\n";
     ASSERT_EQ(
         Run("--mod " + mod + " --max-frames " + std::to_string(menuFrame + 200), script, program),
         0)

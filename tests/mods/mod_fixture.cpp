@@ -67,9 +67,10 @@ int RunTool(const std::string& args, std::string& output) {
 int64_t ModRun::TitleFrame(const std::string& program) {
   Run("--max-frames 3000", "0-3000 Space\n", program);
   const int title = Find("screen", "\"screen\":\"title\"");
-  const int menu = Find("screen", "\"screen\":\"top menu\"");
-  if (menu >= 0) menuFrame = trace[static_cast<size_t>(menu)].frame;
-  return title < 0 ? -1 : trace[static_cast<size_t>(title)].frame;
+  if (title < 0) return -1;
+  const int64_t titleFrame = trace[static_cast<size_t>(title)].frame;
+  menuFrame = titleFrame + shell_test::kTopMenuAfterTitle;
+  return titleFrame;
 }
 
 std::string ModRun::ToTheTitle(int64_t title) const {
@@ -77,7 +78,8 @@ std::string ModRun::ToTheTitle(int64_t title) const {
 }
 
 std::string ModRun::ToTheLobby(int64_t menu) const {
-  return "0-" + std::to_string(menu) + " Space\n" + std::to_string(menu + 10) + " Enter\n";
+  return shell_test::ToTheTopMenu(menu - shell_test::kTopMenuAfterTitle) +
+         std::to_string(menu + 10) + " Enter\n";
 }
 
 int64_t ModRun::LobbyFrame(const std::string& program, const std::string& args) {

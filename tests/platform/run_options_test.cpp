@@ -84,11 +84,21 @@ TEST(InputScriptTest, ParsesKeysRangesJoystickAndComments) {
 }
 
 TEST(InputScriptTest, RefusesBadLinesNamingTheLine) {
-  const char* bad[] = {"x Space",       "10",
-                       "10 Spacebar",   "9-3 Esc",
-                       "1 joy 0 1",     "1 joy 0 1 2 3 4",
-                       "1 joy 2 0 0 0", "1 joy 0 70000 0 0",
-                       "1 Esc extra",   "1 joy 0 0 0 16"};
+  const char* bad[] = {"x Space",
+                       "10",
+                       "10 Spacebar",
+                       "9-3 Esc",
+                       "1 joy 0 1",
+                       "1 joy 0 1 2 3 4",
+                       "1 joy 2 0 0 0",
+                       "1 joy 0 70000 0 0",
+                       "1 Esc extra",
+                       "1 joy 0 0 0 16",
+                       "10-20 Wait",
+                       "10.1.0-20 Wait",
+                       "10.1.0-20.0.3 Wait Space",
+                       "20.0.3-10.1.0 Wait",
+                       "10.1.4294967294 Wait"};
   for (const char* line : bad) {
     platform::InputScript script;
     std::string error;

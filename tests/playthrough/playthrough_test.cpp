@@ -123,15 +123,18 @@ TEST_P(WholeGame, FromTheTitleToTheEndingAndOutThroughTheExitQuestion) {
   if (!p.defaultConfiguration) WriteConfig(300, p.slowdown, 0);
   const fs::path winning = fs::path(TARVOLA_SOURCE_DIR) / "tests/combat/winning";
 
-  // Space held through the clips, the prologue and the title (each
-  // program's opening differs), then Enter on the top menu's first item:
+  // Space held through the clips and the prologue (each program's opening
+  // differs) up to the title; let go there for a frame, as the title asks,
+  // and pressed again to leave it; then Enter on the top menu's first item:
   // a new game.
   Run(Lang() + "--max-frames 3000", "0-3000 Space\n", p.program);
-  const int menu = Find("screen", "\"screen\":\"top menu\"");
-  ASSERT_GE(menu, 0) << "no top menu: " << err;
-  const int64_t menuFrame = trace[menu].frame;
-  const std::string toNewGame =
-      ScriptLine(0, menuFrame, "Space") + ScriptLine(menuFrame + 10, menuFrame + 10, "Enter");
+  const int title = Find("screen", "\"screen\":\"title\"");
+  ASSERT_GE(title, 0) << "no title: " << err;
+  const int64_t titleFrame = trace[title].frame;
+  const int64_t menuFrame = titleFrame + 2;
+  const std::string toNewGame = ScriptLine(0, titleFrame, "Space") +
+                                ScriptLine(menuFrame, menuFrame, "Space") +
+                                ScriptLine(menuFrame + 10, menuFrame + 10, "Enter");
   const int64_t s1 = SceneStart(toNewGame, 1, menuFrame + 400);
   ASSERT_GT(s1, 0) << "no new game: " << err;
   // The walk left runs on until the elevator hall begins; then it is cut

@@ -33,10 +33,11 @@ std::string HallRun::ToTheElevatorHall(const std::string& args, int64_t& hall,
                                        const std::string& program) {
   hall = 0;
   Run(args + " --max-frames 3000", "0-3000 Space\n", program);
-  const int64_t menu = FirstFrame("screen", "\"screen\":\"top menu\"");
-  if (menu < 0) return "";
+  const int64_t title = FirstFrame("screen", "\"screen\":\"title\"");
+  if (title < 0) return "";
+  const int64_t menu = title + shell_test::kTopMenuAfterTitle;
   const std::string newGame =
-      ScriptLine(0, menu, "Space") + ScriptLine(menu + 10, menu + 10, "Enter");
+      shell_test::ToTheTopMenu(title) + ScriptLine(menu + 10, menu + 10, "Enter");
   Run(args + " --max-frames " + std::to_string(menu + 400), newGame, program);
   const int64_t lobby = FirstFrame("scene", "\"scene\":1");
   if (lobby < 0) return "";

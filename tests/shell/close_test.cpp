@@ -19,8 +19,9 @@ TEST_F(Close, EveryScreenEndsAtTheCloseThroughTheTeardown) {
       {"story page hold", "", 1144},
       {"opening clip", "", 1300},
       {"title", "0-3 Space\n4-6 Esc\n8 Space\n", 30},
-      {"top menu", "0-3 Space\n4-6 Esc\n8-10 Space\n", 30},
-      {"options", "0-3 Space\n4-6 Esc\n8-10 Space\n20 Down\n25 Down\n30 Enter\n35 Right\n", 40},
+      {"top menu", "0-3 Space\n4-6 Esc\n7 Space\n9 Space\n", 30},
+      {"options", "0-3 Space\n4-6 Esc\n7 Space\n9 Space\n20 Down\n25 Down\n30 Enter\n35 Right\n",
+       40},
   };
   for (const auto& c : cases) {
     const std::string script = c.script + std::to_string(c.closeAt) + " Close\n";

@@ -20,7 +20,7 @@ struct Program {
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
 constexpr Program kPrograms[] = {
-    {"tarvola", "0-3 Space\n4-6 Esc\n8-10 Space\n", 9},
+    {"tarvola", "0-3 Space\n4-6 Esc\n7 Space\n9 Space\n", 9},
     {"tarvola-stream", "0-2 Space\n45-60 Esc\n100 Space\n110 Space\n", 110},
 };
 

@@ -9,7 +9,7 @@ using Menus = ProgramRun;
 
 // Skips the logo clip (Space), ends the prologue (Esc), skips the opening
 // clip and leaves the title with Space: the top menu starts at frame 9.
-constexpr const char* kToTheMenu = "0-3 Space\n4-6 Esc\n8-10 Space\n";
+constexpr const char* kToTheMenu = "0-3 Space\n4-6 Esc\n7 Space\n9 Space\n";
 
 struct Sound {
   int64_t frame;

@@ -117,6 +117,10 @@ std::string ScriptLine(int64_t frame, const std::string& keys) {
   return std::to_string(frame) + " " + keys + "\n";
 }
 
+std::string ToTheTopMenu(int64_t title) {
+  return ScriptLine(0, title, "Space") + ScriptLine(title + kTopMenuAfterTitle, "Space");
+}
+
 bool ProgramBuilt(const std::string& program) {
   return fs::exists(fs::path(TARVOLA_BUILD_DIR) / program);
 }

@@ -56,6 +56,13 @@ std::string ScriptLine(int64_t first, int64_t last, const std::string& keys);
 // A line of an input script: the keys down in that one frame.
 std::string ScriptLine(int64_t frame, const std::string& keys);
 
+// Space held from the start through the logo, the prologue and the opening
+// clip to the title (first shown at frame title), then let go and pressed
+// again: the title takes only a press made while it shows. The top menu is
+// up at kTopMenuAfterTitle frames after the title.
+std::string ToTheTopMenu(int64_t title);
+inline constexpr int64_t kTopMenuAfterTitle = 2;
+
 // True when build/PROGRAM exists (tarvola-stream may not be built).
 bool ProgramBuilt(const std::string& program);
 // A program's name as a test name: '-' becomes '_'.

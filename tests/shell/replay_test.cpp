@@ -85,3 +85,48 @@ TEST_F(Recording, ThatCannotBeWrittenEndsTheRunWithOneLine) {
 }
 
 }  // namespace
+
+namespace scripted_waits {
+
+// A Wait line ends the wait that begins at its first poll at its last one,
+// sooner or later than the wait's clock would; a line whose start is no
+// wait's start changes nothing. The logo clip's wait is the run's first: it
+// begins at 0.1.0 and runs 12 s (720 frames) by its clock.
+struct WaitCase {
+  const char* name;
+  const char* script;
+  int64_t prologue;  // the frame the prologue starts at
+  int64_t msBelow;   // the virtual clock when the wait ends is below this (0: no bound)
+};
+
+class ScriptedWait : public shell_test::ProgramRun,
+                     public ::testing::WithParamInterface<WaitCase> {};
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(ScriptedWait, EndsTheWaitWhereTheLineSays) {
+  const WaitCase& c = GetParam();
+  ASSERT_EQ(Run("--max-frames 900", c.script), 0) << err;
+  const int wait = Find("wait");
+  ASSERT_GE(wait, 0);
+  EXPECT_EQ(trace[wait].frame, c.prologue);
+  if (c.msBelow > 0) {
+    EXPECT_LT(trace[wait].Number("ms"), c.msBelow) << "ended by its clock";
+  }
+  EXPECT_NE(trace[wait].text.find("\"us\":12000000,\"cut\":false"), std::string::npos)
+      << trace[wait].text;
+  const int prologue = Find("screen", "\"screen\":\"prologue\"");
+  ASSERT_GE(prologue, 0);
+  EXPECT_EQ(trace[prologue].frame, c.prologue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptedWait,
+    ::testing::Values(WaitCase{"Sooner", "0.1.0-50.0.3 Wait\n", 50, 1000},
+                      // Past the clip's own end: the last picture is shown on.
+                      WaitCase{"Later", "0.1.0-800.0.2 Wait\n", 800, 0},
+                      WaitCase{"SameFrameAtAPoll", "0.1.0-0.1.40 Wait\n", 0, 100},
+                      WaitCase{"NoWaitBeginsThere", "0.2.0-50.0.3 Wait\n", 719, 0},
+                      WaitCase{"NoLine", "", 719, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace scripted_waits

@@ -64,7 +64,8 @@ TEST_F(StartUp, PrologueFadesFrameByFrameAroundSkippableHolds) {
 }
 
 TEST_F(StartUp, HeldSpaceRunsThePrologueThroughWithoutPauses) {
-  // Space also cuts the logo clip short and leaves the title at once.
+  // Space also cuts the logo clip short; the title, which it reaches still
+  // down, waits for it to be let go.
   ASSERT_EQ(Run("--max-frames 700", "0-100000 Space\n"), 0) << err;
   const int music = Find("media", "\"op\":\"play\",\"file\":\".\\\\stn001\\\\prologue.bgm\"");
   ASSERT_GE(music, 0);
@@ -75,7 +76,36 @@ TEST_F(StartUp, HeldSpaceRunsThePrologueThroughWithoutPauses) {
     EXPECT_EQ(waits[i].frame - trace[music].frame,
               i <= 4 ? kCreditHoldFrames[i - 1] : kPageHoldFrames[i - 5]);
   }
-  EXPECT_GE(Find("screen", "\"screen\":\"top menu\""), 0);
+  EXPECT_GE(Find("screen", "\"screen\":\"title\""), 0);
+  EXPECT_LT(Find("screen", "\"screen\":\"top menu\""), 0);
+}
+
+// The press that cuts the opening clip short is still down when the title
+// first draws: the title is left only by a press after one frame with Space
+// and button 1 both up, whichever of them cut the clip.
+struct TitleSkip {
+  const char* name;
+  const char* script;  // through the opening; the title starts at frame 8
+  int64_t menu;        // the top menu's first frame (-1: the title stays)
+};
+
+TEST_F(StartUp, TheTitleTakesOnlyAPressMadeWhileItShows) {
+  WriteConfig(300, 200, 1);  // the joystick on
+  const TitleSkip cases[] = {
+      {"Space held from the clip into the title", "0-3 Space\n4-6 Esc\n8-30 Space\n", -1},
+      {"Space let go, then pressed", "0-3 Space\n4-6 Esc\n8-10 Space\n20 Space\n", 20},
+      {"button 1 held into the title", "0-3 Space\n4-6 Esc\n8-30 joy 32768 32768 1\n", -1},
+      {"button 1 cuts, Space leaves", "0-3 Space\n4-6 Esc\n8-9 joy 32768 32768 1\n12 Space\n", 12},
+      {"Space cuts, button 1 leaves", "0-3 Space\n4-6 Esc\n8-9 Space\n15 joy 32768 32768 1\n", 15},
+  };
+  for (const TitleSkip& c : cases) {
+    ASSERT_EQ(Run("--max-frames 40", c.script), 0) << c.name << ": " << err;
+    const int title = Find("screen", "\"screen\":\"title\"");
+    ASSERT_GE(title, 0) << c.name;
+    EXPECT_EQ(trace[title].frame, 8) << c.name;
+    const int menu = Find("screen", "\"screen\":\"top menu\"");
+    EXPECT_EQ(menu < 0 ? -1 : trace[menu].frame, c.menu) << c.name;
+  }
 }
 
 TEST_F(StartUp, EscHeldFromTheStartEndsThePrologueAfterItsFirstFrame) {
@@ -136,7 +166,7 @@ TEST_F(StartUp, AConfigFolderThatCannotBeWrittenLeavesTheGameOnItsDefaults) {
   const fs::path blocked = dir / "not-a-folder" / "QUORATH" / "Tarvola";
   // To the options page, whose knobs show the defaults (volume 300, slowdown 200).
   ASSERT_EQ(Run("--config-dir " + blocked.string() + " --snap 40 --max-frames 45",
-                "0-3 Space\n4-6 Esc\n8-10 Space\n20 Down\n25 Down\n30 Enter\n"),
+                "0-3 Space\n4-6 Esc\n7 Space\n9 Space\n20 Down\n25 Down\n30 Enter\n"),
             0)
       << err;
   EXPECT_GE(Find("screen", "\"screen\":\"options\""), 0);

@@ -18,7 +18,9 @@
 namespace {
 
 using shell_test::ProgramBuilt;
+using shell_test::kTopMenuAfterTitle;
 using shell_test::ScriptLine;
+using shell_test::ToTheTopMenu;
 
 // Rows of the title band and of the exit question's two lines.
 constexpr int kTitleRows[2] = {195, 221};
@@ -46,11 +48,11 @@ class StoryLabels : public shell_test::ProgramRun {
   Frames PlayToB70(const std::string& lang) {
     Frames f;
     Run(lang + " --max-frames 1500", "0-1500 Space\n");
-    const int menu = Find("screen", "\"screen\":\"top menu\"");
-    EXPECT_GE(menu, 0) << err;
-    if (menu < 0) return f;
-    const int64_t m = trace[menu].frame;
-    std::string script = ScriptLine(0, m, "Space") + ScriptLine(m + 10, "Enter");
+    const int title = Find("screen", "\"screen\":\"title\"");
+    EXPECT_GE(title, 0) << err;
+    if (title < 0) return f;
+    const int64_t m = trace[title].frame + kTopMenuAfterTitle;
+    std::string script = ToTheTopMenu(trace[title].frame) + ScriptLine(m + 10, "Enter");
     const int64_t s1 = SceneStart(lang, script, 1, m + 400);
     EXPECT_GT(s1, 0) << err;
     for (int press = 0; press < 10; ++press) script += ScriptLine(s1 + 10 + 10 * press, "Space");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/platform/display_device.h"
 #include "engine/text/fonts.h"
@@ -136,6 +137,53 @@ TEST_F(DrawStringTest, OutlineThenPlainGivesARingAroundTheInk) {
   EXPECT_EQ(PixelAt(*surface, 5, 8), 0x0001);
   EXPECT_EQ(PixelAt(*surface, 3, 7), 0x0001);
   EXPECT_EQ(PixelAt(*surface, 2, 7), 0) << "no diagonal";
+}
+
+// One cell on its own: its bits walked from the most significant bit of
+// byte 0, row by row, each set bit one pixel of the colour, each clear bit
+// the pixel as it was; other widths draw nothing, and a cell past the
+// surface's right or bottom edge writes only the pixels on the surface.
+TEST_F(DrawStringTest, DrawGlyphCellWritesTheSetBitsOfOneCell) {
+  constexpr uint16_t kPaper = 0x0421;
+  struct Case {
+    int x, y, width;
+  } cases[] = {{3, 2, 16}, {5, 7, 8}, {56, 30, 16}, {3, 2, 12}};
+  for (const Case& c : cases) {
+    for (int y = 0; y < surface->height; ++y)
+      for (int x = 0; x < surface->width; ++x)
+        surface->pixels[y * (surface->pitch / 2) + x] = kPaper;
+    // Row r of the cell has bits r, r + 3 and the row's first bit set
+    // (in cell columns), so every row differs from its neighbours.
+    uint8_t cell[32] = {};
+    const int rowBytes = c.width == 8 ? 1 : 2;
+    auto set = [&](int row, int column) {
+      if (column < c.width) cell[row * rowBytes + column / 8] |= 0x80 >> (column % 8);
+    };
+    for (int row = 0; row < 16; ++row) {
+      set(row, 0);
+      set(row, row % c.width);
+      set(row, (row + 3) % c.width);
+    }
+    const std::vector<uint16_t> before = surface->pixels;  // row padding too
+    DrawGlyphCell(window, c.x, c.y, cell, c.width, 0x7BCD, surface);
+    for (size_t i = 0; i < before.size(); ++i) {
+      if (static_cast<int>(i % (surface->pitch / 2)) >= surface->width) {
+        ASSERT_EQ(surface->pixels[i], before[i]) << "row padding written at " << i;
+      }
+    }
+    for (int y = 0; y < surface->height; ++y) {
+      for (int x = 0; x < surface->width; ++x) {
+        const int row = y - c.y, column = x - c.x;
+        const bool inCell = (c.width == 8 || c.width == 16) && row >= 0 && row < 16 &&
+                            column >= 0 && column < c.width;
+        const bool ink =
+            inCell && (column == 0 || column == row % c.width || column == (row + 3) % c.width);
+        ASSERT_EQ(PixelAt(*surface, x, y), ink ? 0x7BCD : kPaper)
+            << "cell at " << c.x << "," << c.y << " width " << c.width << ", pixel " << x << ","
+            << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ struct StreamSoundState {
 };
 extern StreamSoundState streamSound;
 
-// The largest format record the device could be given (the compression
-// manager's answer on the original platform); never below 18 bytes.
+// The largest format record the device could be given; never below 18 bytes.
 inline constexpr size_t kLargestFormatBytes = 50;
 
 // Captions and texts of the module's boxes.

@@ -73,11 +73,14 @@ bool StartModule() {
     ReleaseStartup();
     return false;
   }
-  // Step 6: the default device; a machine without one runs silent, no box.
-  if (StepFails(6) || !platform::OpenAudioDevice()) {
+  // Step 6: the default device. A machine without one plays on the silent
+  // mixer, as `tarvola` does: the effects and the music run (and are
+  // traced) as with a device, unheard.
+  if (StepFails(6)) {
     ReleaseStartup();
     return false;
   }
+  platform::OpenAudioDevice();
   // Step 7: the cooperative level.
   if (StepFails(7)) {
     StartupBox("DirectSound SetCooperativeLevel failed");

@@ -28,7 +28,8 @@ bool QueueAudioStream(AudioStream* stream, const void* bytes, uint32_t count) {
   // Only whole blocks go to the mixer; a split block waits in `partial`.
   const auto* p = static_cast<const uint8_t*>(bytes);
   stream->partial.insert(stream->partial.end(), p, p + count);
-  const size_t whole = stream->partial.size() / stream->format.blockAlign * stream->format.blockAlign;
+  const size_t whole =
+      stream->partial.size() / stream->format.blockAlign * stream->format.blockAlign;
   stream->queue.insert(stream->queue.end(), stream->partial.begin(),
                        stream->partial.begin() + static_cast<std::ptrdiff_t>(whole));
   stream->partial.erase(stream->partial.begin(),
@@ -58,13 +59,6 @@ void ClearAudioStream(AudioStream* stream) {
   stream->partial.clear();
   stream->head = 0;
   stream->fraction = 0;
-}
-
-void SetAudioStreamVolume(AudioStream* stream, int32_t hundredthsDb) {
-  if (!stream) return;
-  CatchUpAudio();
-  std::lock_guard lock(mixer.mutex);
-  stream->gains = GainsFor(std::clamp(hundredthsDb, kVolumeMin, kVolumeMax), 0);
 }
 
 void CloseAudioStream(AudioStream* stream) {

@@ -138,6 +138,9 @@ void LimitLocked(int32_t* stereo, uint32_t frames) {
       --held;
     } else {
       envelope = std::max(peak, envelope * decay);
+      // Below one step of a sample it is silence: rest at 0 rather than
+      // decay into denormal floats, which would stay there.
+      if (envelope < 1.0f) envelope = 0.0f;
     }
     if (envelope > static_cast<float>(kLimiterCeiling)) {
       const float gain = static_cast<float>(kLimiterCeiling) / envelope;

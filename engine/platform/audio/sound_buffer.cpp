@@ -20,7 +20,8 @@ uint32_t WriteByte(const SoundBuffer& b) {
   if (!b.playing || mixer.rate == 0 || b.frames == 0) return PlayByte(b);
   // The mixer may already have taken one device buffer ahead of the cursor.
   const uint64_t rate = b.frequency ? b.frequency : b.format.samplesPerSec;
-  const uint64_t ahead = (static_cast<uint64_t>(mixer.bufferFrames) * rate + mixer.rate - 1) / mixer.rate;
+  const uint64_t ahead =
+      (static_cast<uint64_t>(mixer.bufferFrames) * rate + mixer.rate - 1) / mixer.rate;
   const uint64_t frame = ((b.position >> 32) + ahead) % b.frames;
   return static_cast<uint32_t>(frame) * b.format.blockAlign;
 }
@@ -73,7 +74,9 @@ uint32_t SoundBufferBytes(const SoundBuffer* buffer) {
   return buffer ? static_cast<uint32_t>(buffer->bytes.size()) : 0;
 }
 
-PcmFormat SoundBufferFormat(const SoundBuffer* buffer) { return buffer ? buffer->format : PcmFormat{}; }
+PcmFormat SoundBufferFormat(const SoundBuffer* buffer) {
+  return buffer ? buffer->format : PcmFormat{};
+}
 
 bool PlaySoundBuffer(SoundBuffer* buffer, bool looping) {
   if (!buffer) return false;
@@ -183,7 +186,8 @@ void SetSoundBufferFrequency(SoundBuffer* buffer, uint32_t hertz) {
   if (!buffer) return;
   CatchUpAudio();
   std::lock_guard lock(mixer.mutex);
-  buffer->frequency = hertz == kFrequencyOriginal ? 0 : std::clamp(hertz, kMinFrequency, kMaxFrequency);
+  buffer->frequency =
+      hertz == kFrequencyAsRecorded ? 0 : std::clamp(hertz, kMinFrequency, kMaxFrequency);
 }
 
 uint32_t SoundBufferFrequency(const SoundBuffer* buffer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <sstream>
 
 #include "engine/platform/keyboard.h"
@@ -47,6 +48,7 @@ bool ParseFrames(const std::string& text, InputRule& rule) {
     }
     return true;
   }
+  rule.range = true;
   if (!ParseBound(text.substr(0, dash), rule.first, rule.firstPoll) ||
       !ParseBound(text.substr(dash + 1), rule.last, rule.lastPoll)) {
     return false;
@@ -63,6 +65,96 @@ bool NamesPolls(const InputRule& rule) { return rule.firstPoll.given || rule.las
 
 void AddOnce(std::vector<int>& keys, int vk) {
   if (!ListsKey(keys, vk)) keys.push_back(vk);
+}
+
+}  // namespace
+
+namespace {
+
+// What follows the frames on a line, by the line's kind. A reader gets the
+// rest of the line's words and fills in the rule (or the script's list of
+// waits); on a bad line it says why.
+struct LineKind {
+  const char* word;  // the word after the frames; nullptr for a list of keys
+  bool (*read)(const std::string& what, std::istringstream& words, InputRule& rule,
+               InputScript& script, std::string& error);
+};
+
+bool ReadClose(const std::string&, std::istringstream&, InputRule& rule, InputScript&,
+               std::string&) {
+  rule.close = true;
+  return true;
+}
+
+// "joy X Y BUTTONS" reads joystick 0; "joy ID X Y BUTTONS" names it.
+bool ReadJoy(const std::string&, std::istringstream& words, InputRule& rule, InputScript& script,
+             std::string& error) {
+  std::vector<uint64_t> numbers;
+  for (std::string word; numbers.size() < 4 && words >> word;) {
+    uint64_t n = 0;
+    if (!ParseUnsigned(word, n)) {
+      error = "joy takes [ID] X Y BUTTONS, got \"" + word + "\"";
+      return false;
+    }
+    numbers.push_back(n);
+  }
+  if (numbers.size() == 3) numbers.insert(numbers.begin(), 0);
+  if (numbers.size() != 4 || numbers[0] > 1 || numbers[1] > 65535 || numbers[2] > 65535 ||
+      numbers[3] > 15) {
+    error = "joy takes [ID (0 or 1)] X Y (0..65535) BUTTONS (0..15)";
+    return false;
+  }
+  rule.joystick = true;
+  rule.joyId = static_cast<int>(numbers[0]);
+  rule.joy = JoyInfo{static_cast<uint32_t>(numbers[1]), static_cast<uint32_t>(numbers[2]), 0x8000,
+                     static_cast<uint32_t>(numbers[3])};
+  script.mentionsJoystick = true;
+  return true;
+}
+
+// "F.S.P-F.S.P Wait": both ends name polls.
+bool ReadWait(const std::string&, std::istringstream&, InputRule& rule, InputScript& script,
+              std::string& error) {
+  if (!rule.range || !rule.firstPoll.given || !rule.lastPoll.given) {
+    error = "Wait takes the poll a wait began at and the poll it ended at (F.S.P-F.S.P)";
+    return false;
+  }
+  script.waits.push_back(ScriptedWait{RuleStart(rule), RuleEnd(rule)});
+  rule.wait = true;
+  return true;
+}
+
+bool ReadKeys(const std::string& what, std::istringstream&, InputRule& rule, InputScript& script,
+              std::string& error) {
+  size_t start = 0;
+  while (start <= what.size()) {
+    size_t plus = what.find('+', start);
+    if (plus == std::string::npos) plus = what.size();
+    const std::string name = what.substr(start, plus - start);
+    const int vk = KeyCodeForName(name.c_str());
+    if (vk < 0) {
+      error = "unknown key \"" + name + "\"";
+      return false;
+    }
+    rule.keys.push_back(vk);
+    AddOnce(script.allKeys, vk);
+    start = plus + 1;
+  }
+  return true;
+}
+
+constexpr LineKind kLineKinds[] = {
+    {"Close", ReadClose},
+    {"joy", ReadJoy},
+    {"Wait", ReadWait},
+    {nullptr, ReadKeys},  // last: anything else is a list of keys
+};
+
+const LineKind& KindOf(const std::string& what) {
+  for (const LineKind& kind : kLineKinds) {
+    if (!kind.word || what == kind.word) return kind;
+  }
+  return kLineKinds[std::size(kLineKinds) - 1];
 }
 
 }  // namespace
@@ -98,53 +190,17 @@ bool ParseInputScript(const std::string& text, InputScript& script, std::string&
       error = where + "keys or joy expected after the frames";
       return false;
     }
-    if (what == "Close") {
-      rule.close = true;
-    } else if (what == "joy") {
-      // "joy X Y BUTTONS" reads joystick 0; "joy ID X Y BUTTONS" names it.
-      std::vector<uint64_t> numbers;
-      for (std::string word; numbers.size() < 4 && words >> word;) {
-        uint64_t n = 0;
-        if (!ParseUnsigned(word, n)) {
-          error = where + "joy takes [ID] X Y BUTTONS, got \"" + word + "\"";
-          return false;
-        }
-        numbers.push_back(n);
-      }
-      if (numbers.size() == 3) numbers.insert(numbers.begin(), 0);
-      if (numbers.size() != 4 || numbers[0] > 1 || numbers[1] > 65535 || numbers[2] > 65535 ||
-          numbers[3] > 15) {
-        error = where + "joy takes [ID (0 or 1)] X Y (0..65535) BUTTONS (0..15)";
-        return false;
-      }
-      rule.joystick = true;
-      rule.joyId = static_cast<int>(numbers[0]);
-      rule.joy = JoyInfo{static_cast<uint32_t>(numbers[1]), static_cast<uint32_t>(numbers[2]),
-                         0x8000, static_cast<uint32_t>(numbers[3])};
-      script.mentionsJoystick = true;
-    } else {
-      size_t start = 0;
-      while (start <= what.size()) {
-        size_t plus = what.find('+', start);
-        if (plus == std::string::npos) plus = what.size();
-        const std::string name = what.substr(start, plus - start);
-        const int vk = KeyCodeForName(name.c_str());
-        if (vk < 0) {
-          error = where + "unknown key \"" + name + "\"";
-          return false;
-        }
-        rule.keys.push_back(vk);
-        if (std::find(script.allKeys.begin(), script.allKeys.end(), vk) == script.allKeys.end())
-          script.allKeys.push_back(vk);
-        start = plus + 1;
-      }
+    if (!KindOf(what).read(what, words, rule, script, error)) {
+      error = where + error;
+      return false;
     }
     std::string extra;
     if (words >> extra) {
       error = where + "unexpected \"" + extra + "\"";
       return false;
     }
-    script.rules.push_back(rule);
+    // A wait's line holds no input: the script keeps it in its list of waits.
+    if (!rule.wait) script.rules.push_back(rule);
   }
   return true;
 }
@@ -245,6 +301,11 @@ std::string PositionText(const InputPosition& position) {
     text += "." + std::to_string(position.segment) + "." + std::to_string(position.poll);
   }
   return text;
+}
+
+std::string PollText(const InputPosition& position) {
+  return std::to_string(position.frame) + "." + std::to_string(position.segment) + "." +
+         std::to_string(position.poll);
 }
 
 std::string RangeText(const InputPosition& start, const InputPosition& end) {

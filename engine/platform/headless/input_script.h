@@ -2,6 +2,8 @@
 //   FIRST[-LAST] Key[+Key...]       keys held from FIRST to LAST
 //   FIRST[-LAST] joy [ID] X Y BUTTONS   a joystick reading (ID 0 when left out)
 //   FIRST[-LAST] Close              the window's close button, pressed once
+//   START-END Wait                  a wait that began at the poll START ended at
+//                                   the poll END (both F.S.P), whatever its clock says
 //   assist on                       the run plays with the game's assist
 // '#' starts a comment. FIRST and LAST are frames (FRAME) or single polls
 // (FRAME.SEGMENT.POLL, see input_position.h). A frame as LAST includes the
@@ -28,11 +30,19 @@ struct PollBound {
 struct InputRule {
   uint64_t first = 0, last = 0;   // frames
   PollBound firstPoll, lastPoll;  // when a bound names a poll of its frame
+  bool range = false;             // written FIRST-LAST
   std::vector<int> keys;          // virtual-key codes
   bool close = false;             // presses the window's close button
   bool joystick = false;
   int joyId = 0;
   JoyInfo joy;
+  bool wait = false;  // a Wait line: kept in InputScript::waits, not a rule
+};
+
+// Where a recorded wait began (the position of its start, poll 0 of its
+// first segment) and the poll it ended at.
+struct ScriptedWait {
+  InputPosition start, end;
 };
 
 // After every poll of every frame: the end of a rule whose last frame is the
@@ -47,6 +57,7 @@ struct InputScript {
   std::vector<InputRule> rules;
   std::vector<int> allKeys;  // every key any rule names
   bool mentionsJoystick = false;
+  std::vector<ScriptedWait> waits;
   bool assist = false;  // an "assist on" line
 };
 
@@ -89,8 +100,10 @@ bool ScriptJoystick(const InputScript& script, int id, const InputPosition& posi
                     JoyInfo& info);
 
 // A position as a script names it: "F" for a frame's present poll, else
-// "F.S.P"; and the text of a range, as the recorder writes it.
+// "F.S.P"; the same always as "F.S.P"; and the text of a range, as the
+// recorder writes it.
 std::string PositionText(const InputPosition& position);
+std::string PollText(const InputPosition& position);
 std::string RangeText(const InputPosition& start, const InputPosition& end);
 
 }  // namespace platform

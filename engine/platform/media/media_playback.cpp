@@ -56,6 +56,9 @@ void DrawMediaWindow(const MediaWindow& window, uint16_t* pixels, int pitchPixel
 void RefreshWhileGameWaits() {
   MediaWindowRegistry& reg = mediaWindows;
   if (reg.refreshing) return;  // a present that pumps events must not recurse
+  // A replayed wait that ended in this frame in the recorded run ends in it
+  // here too: the frame stays until then.
+  if (ScriptedWaitEndsThisFrame()) return;
   bool showing = false;
   for (const auto& window : reg.windows) {
     showing = showing || (window->mode == MediaMode::kPlaying &&
