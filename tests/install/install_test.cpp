@@ -6,6 +6,7 @@
 // find their content from any current folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -121,6 +122,31 @@ TEST_F(Installed, TheIconComesAtEverySizeOfTheThemeAndScalable) {
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 256 256\""), std::string::npos);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+// The scalable icon, drawn by another renderer, is the 256-pixel picture.
+TEST_F(Installed, TheScalableIconLooksLikeTheLargestPicture) {
+  if (!OnPath("rsvg-convert")) GTEST_SKIP() << "librsvg2-bin is not installed (scripts/deps.sh)";
+  const fs::path icons = prefix / "share/icons/hicolor";
+  const fs::path drawn = fs::path(root) / "scalable-256.png";
+  const Result render = RunShell("rsvg-convert -w 256 -h 256 -o " + Quoted(drawn) + " " +
+                                 Quoted(icons / "scalable/apps/tarvola.svg"));
+  ASSERT_EQ(render.exitCode, 0) << render.output;
+  int width = 0, height = 0, pngWidth = 0, pngHeight = 0;
+  const auto svg = testing_support::ReadPngAsRgb565(drawn.string(), width, height);
+  const auto png = testing_support::ReadPngAsRgb565((icons / "256x256/apps/tarvola.png").string(),
+                                                    pngWidth, pngHeight);
+  ASSERT_EQ(svg.size(), 256u * 256u);
+  ASSERT_EQ(png.size(), svg.size());
+  // Antialiasing differs at edges; the picture does not: on average the
+  // channels agree within 2 of their 32 or 64 steps.
+  double difference = 0;
+  for (size_t i = 0; i < svg.size(); ++i) {
+    difference += std::abs((svg[i] >> 11) - (png[i] >> 11)) +
+                  std::abs(((svg[i] >> 5) & 63) - ((png[i] >> 5) & 63)) / 2.0 +
+                  std::abs((svg[i] & 31) - (png[i] & 31));
+  }
+  EXPECT_LT(difference / (3.0 * svg.size()), 2.0);
 }
 
 TEST_F(Installed, DesktopEntryMetadataAndManualPagesPassTheirValidators) {
