@@ -157,7 +157,7 @@ TEST_F(Installed, DesktopEntryMetadataAndManualPagesPassTheirValidators) {
   const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
   const std::string checks[] = {
       "desktop-file-validate " + Quoted(desktop),
-      "appstreamcli validate --pedantic --no-net --no-color " + Quoted(metainfo),
+      "LC_ALL=C appstreamcli validate --pedantic --no-net --no-color " + Quoted(metainfo),
       "mandoc -T lint -W warning " + Quoted(prefix / "share/man/man6/tarvola.6.gz"),
       "mandoc -T lint -W warning " + Quoted(prefix / "share/man/man6/tarvola-stream.6.gz"),
       "mandoc -T lint -W warning " + Quoted(prefix / "share/man/man1/ZGFView.1.gz"),
@@ -170,7 +170,7 @@ TEST_F(Installed, DesktopEntryMetadataAndManualPagesPassTheirValidators) {
     // entry's file name and the window's app id share (docs/DEVELOPING.md).
     const std::string said = std::regex_replace(
         result.output,
-        std::regex("(✔ Validation was successful.*|P: com.quorath.Tarvola:\\d+: "
+        std::regex("(.{0,4}Validation was successful.*|P: com.quorath.Tarvola:\\d+: "
                    "cid-contains-uppercase-letter com.quorath.Tarvola|\\s*)(\n|$)"),
         "");
     EXPECT_EQ(said, "") << check;
@@ -253,12 +253,12 @@ TEST_F(Installed, TheProgramsAreHardened) {
   if (!OnPath("readelf")) GTEST_SKIP() << "readelf is not installed";
   for (const char* program : kPrograms) {
     const fs::path file = gamesPrefix / "games" / program;
-    const Result dynamic = RunShell("readelf -d " + Quoted(file));
+    const Result dynamic = RunShell("LC_ALL=C readelf -d " + Quoted(file));
     EXPECT_NE(dynamic.output.find("BIND_NOW"), std::string::npos) << program;
     EXPECT_TRUE(std::regex_search(dynamic.output, std::regex("FLAGS_1.*NOW.*PIE"))) << program;
-    const Result segments = RunShell("readelf -lW " + Quoted(file));
+    const Result segments = RunShell("LC_ALL=C readelf -lW " + Quoted(file));
     EXPECT_NE(segments.output.find("GNU_RELRO"), std::string::npos) << program;
-    const Result symbols = RunShell("readelf --dyn-syms -W " + Quoted(file));
+    const Result symbols = RunShell("LC_ALL=C readelf --dyn-syms -W " + Quoted(file));
     EXPECT_TRUE(std::regex_search(symbols.output, std::regex("__[a-z]+printf_chk"))) << program;
     EXPECT_NE(symbols.output.find("__stack_chk_fail"), std::string::npos) << program;
   }

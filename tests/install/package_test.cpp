@@ -93,8 +93,8 @@ TEST_F(Packages, LintianFindsNoErrorAndNoWarning) {
   if (RunShell("command -v lintian >/dev/null").exitCode != 0)
     GTEST_SKIP() << "lintian is not installed (scripts/deps.sh)";
   const Result lintian =
-      RunShell("lintian --pedantic -I --tag-display-limit 0 " + Quoted(Package("tarvola")) + " " +
-               Quoted(Package("tarvola-data")));
+      RunShell("LC_ALL=C lintian --pedantic -I --tag-display-limit 0 " +
+               Quoted(Package("tarvola")) + " " + Quoted(Package("tarvola-data")));
   std::istringstream lines(lintian.output);
   // Each tag that stays, with its reason in docs/DEVELOPING.md.
   const std::regex explained(

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -207,6 +208,33 @@ void SavePngIcon(const AssetContext& context, int size) {
   FreeCanvas(canvas);
 }
 
+// Cairo names the document's surfaces by a counter shared by every surface
+// the process made ("surface8"), so one run of all the generators would
+// write other names than the icon's generator alone: they are renumbered in
+// the order they appear, for the same bytes from every run.
+std::vector<uint8_t> WithStableSurfaceIds(const std::vector<uint8_t>& svg) {
+  const std::string text(svg.begin(), svg.end());
+  const std::string kName = "surface";
+  std::vector<std::string> seen;
+  std::string out;
+  size_t at = 0;
+  for (size_t found; (found = text.find(kName, at)) != std::string::npos;) {
+    size_t end = found + kName.size();
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    out.append(text, at, end - at);
+    if (end > found + kName.size()) {
+      const std::string number = text.substr(found + kName.size(), end - found - kName.size());
+      auto it = std::find(seen.begin(), seen.end(), number);
+      if (it == seen.end()) it = seen.insert(seen.end(), number);
+      out.resize(out.size() - number.size());
+      out += std::to_string(it - seen.begin() + 1);
+    }
+    at = end;
+  }
+  out.append(text, at, std::string::npos);
+  return std::vector<uint8_t>(out.begin(), out.end());
+}
+
 // The large picture through Cairo's SVG surface: the same drawing calls, as
 // vector paths and gradients.
 void SaveSvgIcon(const AssetContext& context) {
@@ -222,7 +250,7 @@ void SaveSvgIcon(const AssetContext& context) {
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) CannotWrite(context, path);
   }
-  WriteContentFile(context, path, svg);
+  WriteContentFile(context, path, WithStableSurfaceIds(svg));
 }
 
 }  // namespace
