@@ -90,6 +90,9 @@ TEST_F(Packages, TheProgramsAndTheContentComeInTwoPackages) {
 }
 
 TEST_F(Packages, LintianFindsNoErrorAndNoWarning) {
+  // The verdict is about the packages a release ships: a sanitizer or debug
+  // build lacks the hardening lintian looks for, by design.
+  if (!TARVOLA_HARDENED) GTEST_SKIP() << "this build type is not the one that ships";
   if (RunShell("command -v lintian >/dev/null").exitCode != 0)
     GTEST_SKIP() << "lintian is not installed (scripts/deps.sh)";
   const Result lintian =
