@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev fonts-dejavu-core libfreetype-dev unifont
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   xvfb xdotool x11-utils imagemagick libx11-dev sox
-  desktop-file-utils appstream file
+  desktop-file-utils appstream file mandoc lintian optipng librsvg2-bin
 )
 if [ "${TARVOLA_LONG:-0}" = 1 ]; then
   PACKAGES+=(clang-14 libclang-rt-14-dev)

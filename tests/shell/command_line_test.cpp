@@ -118,9 +118,9 @@ TEST_F(CommandLine, TheChosenLanguageIsTheOneOnScreen) {
 
 TEST_F(CommandLine, VersionNamesTheProgram) {
   ASSERT_EQ(RunBare("tarvola", "--version"), 0);
-  EXPECT_EQ(out, "tarvola 0.9.0\n");
+  EXPECT_EQ(out, "tarvola 1.0.0\n");
   ASSERT_EQ(RunBare("ZGFView", "--version"), 0);
-  EXPECT_EQ(out, "ZGFView 0.9.0\n");
+  EXPECT_EQ(out, "ZGFView 1.0.0\n");
 }
 
 TEST_F(CommandLine, BadArgumentsSayWhatIsWrongThenTheUsageWithCodeTwo) {
