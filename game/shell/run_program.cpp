@@ -4,10 +4,12 @@
 #include "engine/platform/content_path.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
+#include "engine/platform/window_identity.h"
 #include "game/frontend/config.h"
 #include "game/frontend/key_settings.h"
 #include "game/frontend/language_setting.h"
 #include "game/shell/content_check.h"
+#include "game/shell/desktop_identity.h"
 #include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
 #include "game/variant/build_variant.h"
@@ -31,6 +33,9 @@ int RunProgram(int argc, char** argv) {
   ApplyKeySettings(settings);
   SelectStoryLanguage(ChooseStoryLanguage(options.language, settings));
   waitConfig.clock = buildVariant.waitClock;
+  // Both builds are the one game of the desktop entry: a dock groups their
+  // windows under its launcher and icon.
+  platform::SetWindowIdentity({.appId = kDesktopEntryId, .iconName = kIconName});
   if (!platform::Start(options, buildVariant.programName)) return 1;
   platform::TraceEvent(
       "story", {{"language", kStoryLanguageNames[static_cast<size_t>(CurrentStoryLanguage())]}});
