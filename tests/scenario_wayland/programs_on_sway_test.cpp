@@ -13,6 +13,7 @@
 
 #include "tests/scenario_wayland/sway_session.h"
 #include "tests/scenario_xvfb/frame_on_screen.h"
+#include "tests/support/desktop_entry.h"
 #include "tests/support/png_pixels.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/trace_lines.h"
@@ -172,7 +173,7 @@ class GameOnWayland : public OnSway, public ::testing::WithParamInterface<std::s
 TEST_P(GameOnWayland, ShowsItsFrameAsTheDesktopEntrysAppAndEndsOnTheCloseRequest) {
   const std::vector<uint16_t> topMenu = HeadlessTopMenu(GetParam());
   StartGame(GetParam(), kToTopMenu);
-  const std::string appId = scenario::DesktopEntryId();
+  const std::string appId = testing_support::DesktopEntryId();
   const scenario::View view = scenario::WaitForFocusedView(session, appId, scenario::kStartUpMs);
   ASSERT_TRUE(view.found) << "no window with app_id " << appId << "; the game said: " << Said();
   EXPECT_EQ(view.shell, "xdg_shell");
@@ -192,7 +193,7 @@ TEST_P(GameOnWayland, ShowsItsFrameAsTheDesktopEntrysAppAndEndsOnTheCloseRequest
 TEST_P(GameOnWayland, AltEnterLeavesFullscreenAndComesBackWithItsPicture) {
   const std::vector<uint16_t> topMenu = HeadlessTopMenu(GetParam());
   StartGame(GetParam(), kToTopMenu);
-  const std::string appId = scenario::DesktopEntryId();
+  const std::string appId = testing_support::DesktopEntryId();
   ASSERT_TRUE(scenario::WaitForFocusedView(session, appId, scenario::kStartUpMs).found) << Said();
   ASSERT_TRUE(WaitForTrace("\"screen\":\"top menu\"", scenario::kStartUpMs)) << Trace() << Said();
   ExpectFrameOnOutput(topMenu, "fullscreen");
@@ -214,7 +215,8 @@ TEST_P(GameOnWayland, AltEnterLeavesFullscreenAndComesBackWithItsPicture) {
 TEST_P(GameOnWayland, SpaceFromTheKeyboardSkipsTheLogoRightAfterTheWindowTakesFocus) {
   StartGame(GetParam(), "");
   ASSERT_TRUE(
-      scenario::WaitForFocusedView(session, scenario::DesktopEntryId(), scenario::kStartUpMs).found)
+      scenario::WaitForFocusedView(session, testing_support::DesktopEntryId(), scenario::kStartUpMs)
+          .found)
       << Said();
   ASSERT_TRUE(scenario::TypeKeys(session, {"-P", "space", "-s", "200", "-p", "space"}));
   ASSERT_TRUE(WaitForTrace("\"screen\":\"prologue\"", 10000)) << "the logo was not skipped\n"
@@ -265,7 +267,7 @@ class GameOnXWayland : public OnSway, public ::testing::WithParamInterface<std::
 TEST_P(GameOnXWayland, TakesTheXPathAndWorksThere) {
   const std::vector<uint16_t> topMenu = HeadlessTopMenu(GetParam());
   StartGame(GetParam(), kToTopMenu);
-  const std::string wmClass = scenario::DesktopEntryValue("StartupWMClass");
+  const std::string wmClass = testing_support::DesktopEntryValue("StartupWMClass");
   ASSERT_FALSE(wmClass.empty());
   const scenario::View view = scenario::WaitForFocusedView(session, wmClass, scenario::kStartUpMs);
   ASSERT_TRUE(view.found) << "no X window of class " << wmClass << "; the game said: " << Said();

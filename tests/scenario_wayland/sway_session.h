@@ -73,11 +73,6 @@ bool TypeKeys(const SwaySession& session, const std::vector<std::string>& wtypeA
 // The whole output (grim).
 bool TakeScreenshot(const SwaySession& session, Screenshot& shot);
 
-// The desktop entry's id (its file name without .desktop) and one of its
-// keys' values, from packaging/ in the source tree.
-std::string DesktopEntryId();
-std::string DesktopEntryValue(const std::string& key);
-
 // True when the session's user can open a DRM render node (a GPU): the
 // game then presents through a renderer rather than by itself.
 bool SessionHasRenderNode(const SwaySession& session);
