@@ -149,6 +149,16 @@ class OnSway : public ::testing::Test {
     EXPECT_EQ(exitCode, 0) << Said();
   }
 
+  static int ThreadsNamed(pid_t pid, const std::string& prefix) {
+    int count = 0;
+    std::error_code error;
+    for (const auto& task :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+      if (scenario::ReadWholeFile(task.path().string() + "/comm").rfind(prefix, 0) == 0) ++count;
+    }
+    return count;
+  }
+
   testing_support::TraceLine WindowEvent() const {
     for (const auto& line : testing_support::ReadTraceLines(TracePath())) {
       if (line.event == "window") return line;
@@ -182,11 +192,16 @@ TEST_P(GameOnWayland, ShowsItsFrameAsTheDesktopEntrysAppAndEndsOnTheCloseRequest
   ExpectFrameOnOutput(topMenu, "the top menu");
   const auto window = WindowEvent();
   EXPECT_EQ(window.Field("driver"), "wayland") << window.text;
-  // Without a graphics device the program scales the frame itself, and
-  // OpenGL is left alone; with one, the renderer's texture.
-  EXPECT_EQ(window.Field("present"),
-            scenario::SessionHasRenderNode(session) ? "texture" : "surface")
-      << window.text;
+  // Without a graphics device the program scales the frame itself and makes
+  // no renderer (SDL still opens EGL for every Wayland window, but no GL
+  // context ever starts llvmpipe's rasteriser threads); with one, the
+  // renderer's texture.
+  const bool device = scenario::SessionHasRenderNode(session);
+  EXPECT_EQ(window.Field("present"), device ? "texture" : "surface") << window.text;
+  if (!device) {
+    EXPECT_EQ(window.Field("reason"), "no graphics device") << window.text;
+    EXPECT_EQ(ThreadsNamed(program.pid, "llvmpipe"), 0) << "a renderer was made";
+  }
   CloseAndExpectCleanExit("[app_id=" + appId + "]");
 }
 

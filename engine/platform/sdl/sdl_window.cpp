@@ -125,8 +125,12 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
   if (!softwareOnly) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
   bool ready = false;
   if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
+    sdl.present.reason = chosen ? "asked" : "graphics device";
     ready = CreateTexturePath(error);
   } else {
+    sdl.present.reason = chosen         ? "asked"
+                         : softwareOnly ? "no graphics device"
+                                        : "software renderer";
     ready = UseSurfacePath();
     if (!ready) {
       // A window system that gives the program no image of the window is
@@ -154,7 +158,8 @@ void SdlShowWindow(const std::string& title) {
   TraceEvent("window",
              {{"present", sdl.present.path == PresentPath::kSurface ? "surface" : "texture"},
               {"renderer", renderer},
-              {"driver", driver ? driver : "none"}});
+              {"driver", driver ? driver : "none"},
+              {"reason", sdl.present.reason}});
   SDL_ShowWindow(sdl.window);
   SdlSetFullscreen(sdl.fullscreen);
   // Black until the first frame comes.
