@@ -119,9 +119,10 @@ bool StartSway(SwaySession& session, bool xwayland, std::string& error) {
            << "default_border none\n"
            << "default_floating_border none\n"
            << (xwayland ? "xwayland force\n" : "xwayland disable\n")
-           // Ends the session when the test process or its folder is gone.
+           // Ends the session when the test process or its folder is gone,
+           // and takes the folder away.
            << "exec sh -c 'while [ -d /proc/" << getpid() << " ] && [ -d " << dir
-           << " ]; do sleep 1; done; swaymsg exit'\n";
+           << " ]; do sleep 1; done; swaymsg exit; sleep 1; rm -rf " << dir << "'\n";
     if (xwayland) config << "exec sh -c 'echo $DISPLAY > " << xDisplayFile << "'\n";
   }
   session.server = Spawn(AsUser(session, {"sway", "-c", dir + "/sway.config"}),
