@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -179,6 +180,13 @@ std::map<std::string, std::string> SessionEnvironment(
                                          {"SWAYSOCK", session.swaySocket},
                                          {"DISPLAY", session.xDisplay},
                                          {"SDL_VIDEODRIVER", ""}};
+  // Under the sanitizer build: SDL's Wayland driver keeps a little of what
+  // its event handlers allocate (scripts/lsan.supp names them by the libffi
+  // frame between libwayland and SDL); only the full unwinder sees that
+  // frame through SDL's code, which keeps no frame pointers.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"); asan && *asan) {
+    env["ASAN_OPTIONS"] = std::string(asan) + ":fast_unwind_on_malloc=0";
+  }
   for (const auto& [name, value] : extra) env[name] = value;
   return env;
 }
