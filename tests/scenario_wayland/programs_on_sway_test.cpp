@@ -74,9 +74,10 @@ class OnSway : public ::testing::Test {
     Start(std::string(TARVOLA_BUILD_DIR) + "/" + name, arguments);
   }
 
-  // The top menu as a headless run of the same program draws it.
-  std::vector<uint16_t> HeadlessTopMenu(const std::string& name) {
-    std::ofstream(dir + "/menu.txt") << kToTopMenu;
+  // The top menu as a headless run of the same program draws it (after
+  // more of a script, when given).
+  std::vector<uint16_t> HeadlessTopMenu(const std::string& name, const std::string& more = "") {
+    std::ofstream(dir + "/menu.txt") << kToTopMenu << more;
     int code = -1;
     scenario::RunCapture(
         {std::string(TARVOLA_BUILD_DIR) + "/" + name, "--headless", "--config-dir",
@@ -225,6 +226,20 @@ TEST_P(GameOnWayland, AltEnterLeavesFullscreenAndComesBackWithItsPicture) {
   // started the game).
   EXPECT_EQ(Trace().find("\"event\":\"scene\""), std::string::npos) << Trace();
   CloseAndExpectCleanExit("[app_id=" + appId + "]");
+}
+
+TEST_P(GameOnWayland, AMenuCursorMovedIsDrawnAsAHeadlessRunDrawsIt) {
+  // Only the rows the cursor leaves and reaches change: what the window's
+  // buffers hold of the frames before must not show through.
+  const std::string move = "150 Down\n";
+  const std::vector<uint16_t> moved = HeadlessTopMenu(GetParam(), move);
+  StartGame(GetParam(), std::string(kToTopMenu) + move);
+  ASSERT_TRUE(
+      scenario::WaitForFocusedView(session, testing_support::DesktopEntryId(), scenario::kStartUpMs)
+          .found)
+      << Said();
+  ASSERT_TRUE(WaitForTrace("\"screen\":\"top menu\"", scenario::kStartUpMs)) << Trace() << Said();
+  ExpectFrameOnOutput(moved, "the cursor on the second item");
 }
 
 TEST_P(GameOnWayland, SpaceFromTheKeyboardSkipsTheLogoRightAfterTheWindowTakesFocus) {
