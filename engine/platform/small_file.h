@@ -1,6 +1,5 @@
 // Reading a small file (an input script, the desktop's user-dirs.dirs, the
-// window icon)
-// whole. It is opened without blocking and looked at first, so that a
+// window icon) whole. It is opened without blocking and looked at first, so that a
 // folder, a pipe with no writer or a device is refused at once instead of
 // hanging, and its size is checked before anything is allocated.
 #pragma once
