@@ -5,11 +5,12 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libasound2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libasound2-dev libpng-dev zlib1g-dev libwayland-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core libfreetype-dev unifont
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   xvfb xdotool x11-utils imagemagick libx11-dev sox
+  sway wtype grim xwayland
   desktop-file-utils appstream file mandoc lintian optipng librsvg2-bin
 )
 if [ "${TARVOLA_LONG:-0}" = 1 ]; then

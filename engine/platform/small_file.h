@@ -1,9 +1,9 @@
 // The one reader of small files a person may write or point the programs
 // at (an input script, settings.txt, Tarvola.cfg, the desktop's
-// user-dirs.dirs). It is opened without blocking and looked at first, so
-// that a folder, a pipe or a device that would wait for input is refused at
-// once instead of hanging, and its size is checked before anything is
-// allocated.
+// user-dirs.dirs, the window icon). It is opened without blocking and
+// looked at first, so that a folder, a pipe or a device that would wait for
+// input is refused at once instead of hanging, and its size is checked
+// before anything is allocated.
 #pragma once
 
 #include <cstddef>

@@ -5,12 +5,14 @@
 #include "engine/platform/input_recorder.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/trace.h"
+#include "engine/platform/window_identity.h"
 #include "game/frontend/config.h"
 #include "game/frontend/key_settings.h"
 #include "game/frontend/language_setting.h"
 #include "game/frontend/mod_setting.h"
 #include "game/frontend/play_settings.h"
 #include "game/shell/content_check.h"
+#include "game/shell/desktop_identity.h"
 #include "game/shell/game_keys.h"
 #include "game/shell/run_game.h"
 #include "game/stage/assist.h"
@@ -40,6 +42,9 @@ int RunProgram(int argc, char** argv) {
   const PlaySettings play = ReadPlaySettings(settings);
   pauseSettings.onFocusLoss = play.pauseOnFocusLoss;
   waitConfig.clock = buildVariant.waitClock;
+  // Both builds are the one game of the desktop entry: a dock groups their
+  // windows under its launcher and icon.
+  platform::SetWindowIdentity({.appId = kDesktopEntryId, .iconName = kIconName});
   if (!platform::Start(options, buildVariant.programName)) return 1;
   // A recording of an assisted run replays assisted.
   assist.on = options.assist || play.assist || platform::ScriptAsksAssist();

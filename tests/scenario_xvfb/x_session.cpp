@@ -104,7 +104,11 @@ bool TakeScreenshot(const XSession& session, const std::string& scratchFile, Scr
   int code = -1;
   RunCapture({"import", "-window", "root", "-depth", "8", "ppm:" + scratchFile},
              {{"DISPLAY", session.display}}, code);
-  return code == 0 && ParsePpm(ReadWholeFile(scratchFile), shot);
+  return code == 0 && ReadScreenshotFile(scratchFile, shot);
+}
+
+bool ReadScreenshotFile(const std::string& path, Screenshot& shot) {
+  return ParsePpm(ReadWholeFile(path), shot);
 }
 
 bool TypeKey(const XSession& session, const std::string& key) {

@@ -32,6 +32,8 @@ struct Screenshot {
   int width = 0, height = 0;
   std::vector<uint8_t> rgb;  // 3 bytes a pixel, rows top to bottom
 };
+// A binary PPM file (8 bits a channel), as import and grim write them.
+bool ReadScreenshotFile(const std::string& path, Screenshot& shot);
 // The whole screen (import -window root, 8 bits a channel). False when it
 // cannot be had.
 bool TakeScreenshot(const XSession& session, const std::string& scratchFile, Screenshot& shot);

@@ -10,6 +10,7 @@
 #include "engine/platform/keyboard.h"
 #include "engine/platform/messages.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/window_identity.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
   } else {
     fileName = options.positional[0];  // a path of the user's, as given
   }
+  // The viewer is a tool of its own with no desktop entry: its window is
+  // named for the program, as a dock shows a program it has no entry for,
+  // and not grouped with the game's launcher.
+  platform::SetWindowIdentity({.appId = "ZGFView", .iconName = ""});
   if (!platform::Start(options, "ZGFView")) return 1;
   const int code = RunViewer(fileName);
   return platform::Finish(code);

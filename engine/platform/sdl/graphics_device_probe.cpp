@@ -2,10 +2,13 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 namespace platform {
 
@@ -29,12 +32,29 @@ bool XServerRendersDirectly(Display* display) {
   return false;
 }
 
+// Mesa renders with a device through a DRM render node; where the program
+// can open none (no GPU, or none passed into a container), OpenGL is
+// llvmpipe whatever the compositor uses.
+bool CanOpenRenderNode() {
+  constexpr int kFirstRenderNode = 128, kRenderNodes = 64;
+  for (int minor = kFirstRenderNode; minor < kFirstRenderNode + kRenderNodes; ++minor) {
+    const std::string path = "/dev/dri/renderD" + std::to_string(minor);
+    const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+      close(fd);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool DisplayLacksGraphicsDevice(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info)) return false;
+  if (info.subsystem == SDL_SYSWM_WAYLAND) return MesaAskedForSoftware() || !CanOpenRenderNode();
   if (info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return false;
   return MesaAskedForSoftware() || !XServerRendersDirectly(info.info.x11.display);
 }

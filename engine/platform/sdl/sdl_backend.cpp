@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/sdl/sdl_state.h"
+#include "engine/platform/window_identity.h"
 
 namespace platform {
 
@@ -97,6 +98,13 @@ std::unique_ptr<Backend> CreateSdlBackend(const RunOptions& options, const Input
   // of X alone is opened through X alone. SDL_VIDEODRIVER still decides.
   if (!HasDisplayVariable("WAYLAND_DISPLAY") && !HasDisplayVariable("SDL_VIDEODRIVER")) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  // SDL reads the window's class and app id from the environment when its
+  // video starts; a value the user set stays.
+  const std::string& appId = CurrentWindowIdentity().appId;
+  if (!appId.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     error = std::string("cannot open the display (") + SDL_GetError() + ")" + suffix;

@@ -4,8 +4,11 @@
 #include <time.h>
 
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "engine/platform/sdl/sdl_state.h"
+#include "engine/platform/sdl/wayland_buffers.h"
 
 namespace platform {
 
@@ -92,6 +95,20 @@ void DrawSurfaceBySdl(SDL_Surface* surface) {
   SDL_FreeSurface(frame);
 }
 
+// The window's rows that the changed frame rows cover, as bands of the rect.
+std::vector<SDL_Rect> ChangedBands() {
+  const ScaleLayout& layout = sdl.present.layout;
+  std::vector<SDL_Rect> bands;
+  for (const RowSpan& span : sdl.present.changed) {
+    const int top = layout.firstOutputRow[span.first];
+    const int bottom = layout.firstOutputRow[span.first + span.count];
+    if (bottom > top) {
+      bands.push_back(SDL_Rect{layout.rect.x, layout.rect.y + top, layout.rect.w, bottom - top});
+    }
+  }
+  return bands;
+}
+
 void DrawIntoSurface(bool whole) {
   SdlPresentState& present = sdl.present;
   SDL_Surface* surface = SDL_GetWindowSurface(sdl.window);
@@ -131,26 +148,67 @@ void DrawIntoSurface(bool whole) {
     return;
   }
   // Only the changed bands go to the window system.
-  const ScaleLayout& layout = present.layout;
-  SDL_Rect bands[kScreenHeight];
-  int count = 0;
-  for (const RowSpan& span : present.changed) {
-    const int top = layout.firstOutputRow[span.first];
-    const int bottom = layout.firstOutputRow[span.first + span.count];
-    if (bottom > top)
-      bands[count++] = SDL_Rect{layout.rect.x, layout.rect.y + top, layout.rect.w, bottom - top};
+  const std::vector<SDL_Rect> bands = ChangedBands();
+  if (!bands.empty()) {
+    SDL_UpdateWindowSurfaceRects(sdl.window, bands.data(), static_cast<int>(bands.size()));
   }
-  if (count > 0) SDL_UpdateWindowSurfaceRects(sdl.window, bands, count);
+}
+
+// Wayland: the same scaling, into a shared-memory buffer of our own.
+void DrawIntoWaylandBuffer(bool whole) {
+  SdlPresentState& present = sdl.present;
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(sdl.window, &width, &height);
+  WaylandImage image;
+  if (!AcquireWaylandImage(width, height, image)) {
+    // Every buffer is still on screen: this picture waits, and the buffer
+    // that comes free misses it, so the next one is drawn whole.
+    present.repaint = true;
+    return;
+  }
+  if (!image.holdsLastPicture) whole = true;
+  if (image.width != present.surfaceWidth || image.height != present.surfaceHeight) {
+    present.surfaceWidth = image.width;
+    present.surfaceHeight = image.height;
+    present.layout = MakeScaleLayout(FitFrame(image.width, image.height));
+    whole = true;
+  }
+  if (present.colours.format != image.format->format) {
+    BuildColourTable(*image.format, present.colours);
+    whole = true;
+  }
+  if (whole) {
+    // Black: XRGB8888 zero.
+    for (int y = 0; y < image.height; ++y) {
+      std::memset(image.pixels + static_cast<size_t>(y) * image.pitch, 0,
+                  static_cast<size_t>(image.width) * 4);
+    }
+  }
+  if (present.haveFrame) {
+    if (whole) {
+      ScaleRows(present.shown.data(), 0, kScreenHeight, present.layout, present.colours,
+                image.pixels, image.pitch);
+    } else {
+      for (const RowSpan& span : present.changed) {
+        ScaleRows(present.shown.data(), span.first, span.count, present.layout, present.colours,
+                  image.pixels, image.pitch);
+      }
+    }
+  }
+  CommitWaylandImage(whole ? std::vector<SDL_Rect>{} : ChangedBands());
 }
 
 void Draw(bool whole) {
   if (!sdl.window) return;
-  if (sdl.present.path == PresentPath::kSurface) {
+  // Cleared first: a draw that cannot happen now asks again.
+  sdl.present.repaint = false;
+  if (sdl.present.path == PresentPath::kSurface && WaylandBuffersOpen()) {
+    DrawIntoWaylandBuffer(whole);
+  } else if (sdl.present.path == PresentPath::kSurface) {
     DrawIntoSurface(whole);
   } else if (sdl.renderer) {
     DrawWithTexture();
   }
-  sdl.present.repaint = false;
 }
 
 }  // namespace

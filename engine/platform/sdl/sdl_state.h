@@ -29,6 +29,10 @@ enum class PresentPath { kTexture, kSurface };
 
 struct SdlPresentState {
   PresentPath path = PresentPath::kTexture;
+  // Why the path was taken, for the trace: "graphics device", "asked"
+  // (SDL_RENDER_DRIVER), "no graphics device" (known before any renderer
+  // was made), "software renderer" (one was made and found to emulate).
+  const char* reason = "graphics device";
   std::vector<uint16_t> shown;  // the frame in the window, 640 a row
   bool haveFrame = false;
   bool repaint = true;   // the whole window must be drawn again (exposed, resized, switched)

@@ -2,9 +2,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/content_path.h"
+#include "engine/platform/png_reader.h"
 #include "engine/platform/sdl/graphics_device_probe.h"
 #include "engine/platform/sdl/sdl_state.h"
+#include "engine/platform/sdl/wayland_buffers.h"
 #include "engine/platform/trace.h"
+#include "engine/platform/window_identity.h"
 
 namespace platform {
 
@@ -47,6 +51,26 @@ bool RendererIsSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
+// The window's icon from the content build's PNG. A missing icon is a
+// packaging choice (the desktop entry's icon still shows); a damaged one is
+// said once on stderr, and the window goes without.
+void SetWindowIcon() {
+  const std::string path = WindowIconFile(ContentDir(), CurrentWindowIdentity().iconName);
+  if (path.empty()) return;
+  constexpr int kLargestIcon = 256;
+  RgbaPicture icon;
+  std::string reason;
+  if (!ReadPngRgba(path, kLargestIcon, icon, reason)) {
+    LogLine("the window icon " + path + " " + reason + "; the window has none");
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(sdl.window, surface);
+  SDL_FreeSurface(surface);
+}
+
 bool CreateTexturePath(std::string& error) {
   sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
                                   kScreenWidth, kScreenHeight);
@@ -58,7 +82,10 @@ bool CreateTexturePath(std::string& error) {
   return true;
 }
 
-void UseSurfacePath() {
+// True when the program draws the window's picture itself: into SDL's image
+// of the window (X), or into buffers of its own (Wayland, where SDL keeps
+// an image of the window only through a renderer).
+bool UseSurfacePath() {
   if (sdl.texture) SDL_DestroyTexture(sdl.texture);
   if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
   sdl.texture = nullptr;
@@ -67,6 +94,8 @@ void UseSurfacePath() {
   // the same software emulation again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   sdl.present.path = PresentPath::kSurface;
+  if (OpenWaylandBuffers(sdl.window)) return true;
+  return SDL_GetWindowSurface(sdl.window) != nullptr;
 }
 
 }  // namespace
@@ -84,6 +113,7 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")" + suffix;
     return false;
   }
+  SetWindowIcon();
   // No vsync: the pace is our own fixed 60 Hz, whatever the monitor's rate.
   // A renderer named in SDL_RENDER_DRIVER is used as asked, except
   // "software", which our own scaling into the window replaces. Unasked, no
@@ -95,13 +125,16 @@ bool SdlCreateVideo(const RunOptions& options, std::string& error) {
   if (!softwareOnly) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED);
   bool ready = false;
   if (sdl.renderer && (chosen || !RendererIsSoftware(sdl.renderer))) {
+    sdl.present.reason = chosen ? "asked" : "graphics device";
     ready = CreateTexturePath(error);
   } else {
-    UseSurfacePath();
-    ready = SDL_GetWindowSurface(sdl.window) != nullptr;
+    sdl.present.reason = chosen         ? "asked"
+                         : softwareOnly ? "no graphics device"
+                                        : "software renderer";
+    ready = UseSurfacePath();
     if (!ready) {
-      // A window system that keeps no image of the window for us (Wayland)
-      // is drawn through a renderer only, emulated or not.
+      // A window system that gives the program no image of the window is
+      // drawn through a renderer only, emulated or not.
       error = std::string("cannot draw into the window (") + SDL_GetError() + ")";
       sdl.renderer = SDL_CreateRenderer(sdl.window, -1, 0);
       ready = sdl.renderer && CreateTexturePath(error);
@@ -121,9 +154,12 @@ void SdlShowWindow(const std::string& title) {
   SDL_RendererInfo info{};
   const char* renderer =
       sdl.renderer && SDL_GetRendererInfo(sdl.renderer, &info) == 0 ? info.name : "none";
+  const char* driver = SDL_GetCurrentVideoDriver();
   TraceEvent("window",
              {{"present", sdl.present.path == PresentPath::kSurface ? "surface" : "texture"},
-              {"renderer", renderer}});
+              {"renderer", renderer},
+              {"driver", driver ? driver : "none"},
+              {"reason", sdl.present.reason}});
   SDL_ShowWindow(sdl.window);
   SdlSetFullscreen(sdl.fullscreen);
   // Black until the first frame comes.
@@ -156,6 +192,7 @@ void SdlSetFullscreen(bool fullscreen) {
 
 void SdlDestroyVideo() {
   if (sdl.window) SdlWatchWindow(false);
+  CloseWaylandBuffers();
   if (sdl.texture) SDL_DestroyTexture(sdl.texture);
   if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
   if (sdl.window) SDL_DestroyWindow(sdl.window);
