@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core libfreetype-dev unifont
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  xvfb xdotool x11-utils imagemagick libx11-dev sox
+  xvfb xdotool x11-utils imagemagick libx11-dev sox ffmpeg
   desktop-file-utils appstream file
 )
 if [ "${TARVOLA_LONG:-0}" = 1 ]; then
