@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "engine/input/waits.h"
 #include "game/content/story_language.h"
