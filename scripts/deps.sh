@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev fonts-dejavu-core libfreetype-dev unifont
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
-  xvfb xdotool x11-utils imagemagick libx11-dev sox
+  xvfb xdotool x11-utils imagemagick libx11-dev sox ffmpeg
   sway wtype grim xwayland
   desktop-file-utils appstream file mandoc lintian optipng librsvg2-bin
 )

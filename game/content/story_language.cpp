@@ -3,9 +3,10 @@
 namespace {
 
 constexpr std::array<StoryTables, kStoryLanguages> kTables = {{
-    {&TalkTable, &speakerNames, &sceneMessages, &EndingLines, &kSystemStageLabels},
+    {&TalkTable, &speakerNames, &sceneMessages, &EndingLines, &kSystemStageLabels, &PrologueLines,
+     &StreamPrologueLines},
     {&EnglishTalkTable, &englishSpeakerNames, &englishSceneMessages, &EnglishEndingLines,
-     &kEnglishStageLabels},
+     &kEnglishStageLabels, &EnglishPrologueLines, &EnglishStreamPrologueLines},
 }};
 
 StoryLanguage storyLanguage = StoryLanguage::kKorean;
@@ -15,6 +16,11 @@ std::array<const StoryTables*, kStoryLanguages> replacedTables{};
 
 const StoryTables& StoryTablesOf(StoryLanguage language) {
   return kTables[static_cast<size_t>(language)];
+}
+
+std::span<const char* const> PrologueTable(const StoryTables& tables, PrologueLayout layout) {
+  if (layout == PrologueLayout::kEmptyEntryBeforeStory) return *tables.streamPrologueLines;
+  return *tables.prologueLines;
 }
 
 StoryLanguage CurrentStoryLanguage() { return storyLanguage; }

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "game/content/ending_text.h"
+#include "game/content/prologue_text.h"
 #include "game/content/scene_messages.h"
 #include "game/content/stage_labels.h"
 #include "game/content/talk_text.h"
@@ -17,15 +19,22 @@ inline constexpr int kStoryLanguages = 2;
 // As --lang and the settings file name them, in the order of StoryLanguage.
 inline constexpr std::array<const char*, kStoryLanguages> kStoryLanguageNames = {"ko", "en"};
 
-// Every table but the prologue's, whose layout differs per program (the
-// build variant holds one prologue table per language).
+// Every text table of a language. The prologue's table comes in the two
+// layouts the programs draw it from (see PrologueTable).
 struct StoryTables {
   const std::array<TalkGroup, kTalkGroups>* talkTable;
   const std::array<const char*, 2>* speakerNames;
   const std::array<const char*, kSceneMessageCount>* sceneMessages;
   const std::array<const char*, kEndingPages * kEndingLinesPerPage>* endingLines;
   const StageLabels* labels;
+  const std::array<const char*, kPrologueEntries>* prologueLines;
+  const std::array<const char*, kStreamPrologueEntries>* streamPrologueLines;
 };
+
+// How a program lays out the prologue's table: the credit lines and then the
+// story pages, or (tarvola-stream) one empty entry between them.
+enum class PrologueLayout : int { kCreditsThenStory, kEmptyEntryBeforeStory };
+std::span<const char* const> PrologueTable(const StoryTables& tables, PrologueLayout layout);
 
 // The compiled tables of a language.
 const StoryTables& StoryTablesOf(StoryLanguage language);

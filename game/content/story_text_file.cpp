@@ -1,6 +1,7 @@
 #include "game/content/story_text_file.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -18,14 +19,21 @@ struct ChangedTables {
   std::array<const char*, 2> speakers;
   std::array<const char*, kSceneMessageCount> messages;
   std::array<const char*, kEndingPages * kEndingLinesPerPage> ending;
+  std::array<const char*, kPrologueEntries> prologue;
+  std::array<const char*, kStreamPrologueEntries> streamPrologue;
   std::deque<std::string> lines;  // the bytes the replaced entries point at
   StoryTables tables;
 };
 std::array<std::unique_ptr<ChangedTables>, kStoryLanguages> changed;
 
 // The entries of the tables in file order, as pointers a change can reach.
-template <typename Talk, typename Names, typename Messages, typename Ending>
-void VisitEntries(Talk& talk, Names& speakers, Messages& messages, Ending& ending, auto&& visit) {
+// The prologue's lines come last, so that a file written before they were
+// part of it still means what it meant; they are taken in the layout of
+// tarvola (credits, then the story), which the streaming build's table
+// follows with its empty entry between the two.
+template <typename Talk, typename Names, typename Messages, typename Ending, typename Prologue>
+void VisitEntries(Talk& talk, Names& speakers, Messages& messages, Ending& ending,
+                  Prologue& prologue, auto&& visit) {
   for (int g = 0; g < kTalkGroups; ++g) {
     for (int e = 0; e < kTalkEntries; ++e) {
       for (int k = 0; k < kTalkLines; ++k) {
@@ -48,6 +56,20 @@ void VisitEntries(Talk& talk, Names& speakers, Messages& messages, Ending& endin
           "ending " + std::to_string(i / kEndingLinesPerPage + 1) + "." +
               std::to_string(i % kEndingLinesPerPage + 1),
           kEndingLineBytes, true);
+  }
+  for (size_t i = 0; i < kCreditLineCount; ++i) {
+    visit(prologue[i], "prologue credit " + std::to_string(i + 1), kCreditLineLimit, false);
+  }
+  for (size_t i = 0; i < kStoryLineCount; ++i) {
+    // Story lines are padded to one width; the story's last line is the one
+    // that stays shorter and unpadded.
+    const char* own = prologue[kCreditLineCount + i];
+    const size_t length = std::strlen(own);
+    const bool last = length > 0 && length < kStoryLineBytes;
+    visit(prologue[kCreditLineCount + i],
+          "prologue " + std::to_string(i / kStoryPageLines + 1) + "." +
+              std::to_string(i % kStoryPageLines + 1),
+          last ? kStoryLineBytes - 1 : kStoryLineBytes, !last);
   }
 }
 
@@ -102,7 +124,8 @@ std::string ToStored(std::string_view line, const StoryTextSlot& slot, std::stri
   }
   stored.assign(measured.length, '\0');
   johab::Convert(line.data(), line.size(), stored.data(), stored.size());
-  if (slot.padded) stored.resize(slot.budget, ' ');
+  // An empty line stays empty where the game's own is empty.
+  if (slot.padded && !(stored.empty() && !*slot.stored)) stored.resize(slot.budget, ' ');
   return "";
 }
 
@@ -116,6 +139,7 @@ std::vector<StoryTextSlot> StoryTextSlots(StoryLanguage language) {
   const StoryTables& own = StoryTablesOf(language);
   std::vector<StoryTextSlot> slots;
   VisitEntries(*own.talkTable, *own.speakerNames, *own.sceneMessages, *own.endingLines,
+               *own.prologueLines,
                [&](const char* const& entry, std::string where, size_t budget, bool padded) {
                  slots.push_back({std::move(where), budget, padded, entry});
                });
@@ -148,9 +172,10 @@ StoryTextResult ApplyStoryText(StoryLanguage language, std::string_view text) {
   tables->speakers = *own.speakerNames;
   tables->messages = *own.sceneMessages;
   tables->ending = *own.endingLines;
+  tables->prologue = *own.prologueLines;
   std::vector<const char**> entries;
   VisitEntries(
-      tables->talk, tables->speakers, tables->messages, tables->ending,
+      tables->talk, tables->speakers, tables->messages, tables->ending, tables->prologue,
       [&](const char*& entry, const std::string&, size_t, bool) { entries.push_back(&entry); });
   size_t slot = 0;
   int lineNumber = 0;
@@ -178,14 +203,22 @@ StoryTextResult ApplyStoryText(StoryLanguage language, std::string_view text) {
     }
     ++slot;
   }
-  if (slot < slots.size() && slot > 0) {
+  // A file that ends where the prologue's lines begin is complete as such
+  // files were written before the prologue was part of them.
+  if (slot < slots.size() && slot > 0 && slot != slots.size() - kPrologueEntries) {
     result.problems.push_back("has " + std::to_string(slot) + " of the " +
                               std::to_string(slots.size()) +
                               " lines of the game's tables; the rest are the game's own");
   }
+  // The streaming build's table: the same lines around its empty entry.
+  tables->streamPrologue = *own.streamPrologueLines;
+  const size_t gap = kStreamPrologueEntries - kPrologueEntries;
+  for (size_t i = 0; i < kPrologueEntries; ++i) {
+    tables->streamPrologue[i < kCreditLineCount ? i : i + gap] = tables->prologue[i];
+  }
   // The stage's labels are not in the text file: the language's own stay.
-  tables->tables = {&tables->talk, &tables->speakers, &tables->messages, &tables->ending,
-                    StoryTablesOf(language).labels};
+  tables->tables = {&tables->talk, &tables->speakers, &tables->messages,      &tables->ending,
+                    own.labels,    &tables->prologue, &tables->streamPrologue};
   SetStoryTables(language, &tables->tables);
   changed[static_cast<size_t>(language)] = std::move(tables);
   return result;

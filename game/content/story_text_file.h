@@ -1,6 +1,7 @@
 // The story's text as a file a writer can change: every line of one
 // language's tables (talk box lines, the speakers' names, scene messages,
-// the ending's lines), one table entry a line in the tables' order, UTF-8,
+// the ending's lines, then the prologue's credit lines and story pages), one
+// table entry a line in the tables' order, UTF-8,
 // '#' starting a comment line. A mod's text/en.txt or text/ko.txt replaces
 // the game's lines by their place in that order; a line that does not fit
 // its table keeps the game's own.
@@ -19,9 +20,11 @@ std::string StoryTextFileName(StoryLanguage language);
 // One line of the file: which table entry it is, its budget in the game's
 // own bytes (Johab for Korean), and the game's own text.
 struct StoryTextSlot {
-  std::string where;   // "talk 0.3 line 2", "speaker 1", "message 4", "ending 2.5"
+  std::string where;   // "talk 0.3 line 2", "speaker 1", "message 4", "ending 2.5",
+                       // "prologue credit 3", "prologue 2.5" (page 2, line 5)
   size_t budget;       // the most bytes the line may take
-  bool padded;         // written out to exactly budget bytes with spaces (the ending)
+  bool padded;         // written out to exactly budget bytes with spaces (the
+                       // ending, the prologue's story lines)
   const char* stored;  // the game's own bytes
 };
 std::vector<StoryTextSlot> StoryTextSlots(StoryLanguage language);

@@ -35,7 +35,7 @@ void DrawScreenText(WindowHandle window, const PrologueScreen& screen, int32_t l
   const int32_t dim = screen.credit ? 150 : 200;
   const int32_t outline = PackRgb565(level - dim, level - dim, level);
   const int32_t bright = PackRgb565(level, level, level);
-  const auto& lines = buildVariant.prologueLines[static_cast<size_t>(CurrentStoryLanguage())];
+  const std::span<const char* const> lines = PrologueTable(Story(), buildVariant.prologueLayout);
   auto draw = [&](int k, int32_t colour, int32_t style) {
     const size_t entry = static_cast<size_t>(screen.firstEntry + k);
     if (entry >= lines.size()) return;

@@ -6,13 +6,12 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "engine/input/waits.h"
 #include "game/content/story_language.h"
 
 struct BuildVariant {
-  const char* programName;  // "tarvola" or "tarvola-stream"
+  const char* programName;     // "tarvola" or "tarvola-stream"
   const char* programSummary;  // what the program is: the first line of --help
 
   // Engine: how waits measure their durations.
@@ -33,11 +32,10 @@ struct BuildVariant {
   uint64_t firstCreditHold;
   // The prologue picture's source rectangle.
   int32_t prologueSourceLeft, prologueSourceTop, prologueSourceRight, prologueSourceBottom;
-  // The prologue's text table in each story language (as StoryLanguage
-  // numbers them), the number of lines of each of the four credit screens
-  // (taken in order from entry 0), and the table entry where the four story
-  // pages begin.
-  std::array<std::span<const char* const>, kStoryLanguages> prologueLines;
+  // The layout of the prologue's text table, the number of lines of each of
+  // the four credit screens (taken in order from entry 0), and the table
+  // entry where the four story pages begin.
+  PrologueLayout prologueLayout;
   std::array<int32_t, 4> creditLineCounts;
   int32_t firstStoryEntry;
   // The frames of the fades dispatch window messages and test Esc.

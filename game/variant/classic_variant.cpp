@@ -1,5 +1,4 @@
 // `tarvola`: music through looping tracks, effects through slots.
-#include "game/content/prologue_text.h"
 #include "game/variant/build_variant.h"
 
 const BuildVariant buildVariant = {
@@ -16,7 +15,7 @@ const BuildVariant buildVariant = {
     .prologueSourceTop = 1,
     .prologueSourceRight = 640,
     .prologueSourceBottom = 480,
-    .prologueLines = {PrologueLines, EnglishPrologueLines},
+    .prologueLayout = PrologueLayout::kCreditsThenStory,
     .creditLineCounts = {1, 3, 2, 3},
     .firstStoryEntry = 9,
     .prologueFramesPumpAndTestEsc = true,

@@ -1,10 +1,10 @@
 // `tarvola-stream`: music streamed by a timer, effects as multi-copy controls.
-#include "game/content/prologue_text.h"
 #include "game/variant/build_variant.h"
 
 const BuildVariant buildVariant = {
     .programName = "tarvola-stream",
-    .programSummary = "tarvola-stream: Tarvola, the 2D action-adventure game, with its sound streamed",
+    .programSummary =
+        "tarvola-stream: Tarvola, the 2D action-adventure game, with its sound streamed",
     .waitClock = WaitClock::kCounterTicks,
     .blitWaitFlag = false,
     .drainMessageQueue = true,
@@ -16,7 +16,7 @@ const BuildVariant buildVariant = {
     .prologueSourceTop = 1,
     .prologueSourceRight = 639,
     .prologueSourceBottom = 479,
-    .prologueLines = {StreamPrologueLines, EnglishStreamPrologueLines},
+    .prologueLayout = PrologueLayout::kEmptyEntryBeforeStory,
     .creditLineCounts = {1, 3, 3, 2},
     .firstStoryEntry = 10,
     .prologueFramesPumpAndTestEsc = false,

@@ -135,4 +135,88 @@ TEST_F(StoryTextFile, TheLineNumberCountsCommentsAndTheFileMayNotRunLong) {
   EXPECT_NE(result.problems[0].find("is beyond the"), std::string::npos) << result.problems[0];
 }
 
+// The slot of a place ("prologue 1.1"), or the number of slots.
+size_t SlotOf(StoryLanguage language, const std::string& where) {
+  const std::vector<StoryTextSlot> slots = StoryTextSlots(language);
+  size_t i = 0;
+  while (i < slots.size() && slots[i].where != where) ++i;
+  return i;
+}
+
+TEST_F(StoryTextFile, PrologueLinesReachBothProgramsTablesWithinTheirBudgets) {
+  const StoryLanguage en = StoryLanguage::kEnglish;
+  const StoryTables& own = StoryTablesOf(en);
+  // Table entries: tarvola's (credits 0-8, story from 9) and tarvola-stream's
+  // (story from 10, entry 9 empty).
+  struct Case {
+    const char* where;
+    std::string line;
+    bool taken;
+    const char* stored;  // what both tables then hold, or the reason it is refused
+    size_t entry, streamEntry;
+  } cases[] = {
+      {"prologue credit 1", "Made by modders", true, "Made by modders", 0, 0},
+      {"prologue credit 9", std::string(59, 'c'), true, nullptr, 8, 8},
+      {"prologue credit 9", std::string(60, 'c'), false,
+       "is 60 bytes; prologue credit 9 takes at most 59", 8, 8},
+      {"prologue 1.1", "A new first line", true, nullptr, 9, 10},
+      {"prologue 1.1", std::string(50, 's'), false, "is 50 bytes; prologue 1.1 takes at most 49", 9,
+       10},
+      {"prologue 3.12", "Filled where the game has none", true, nullptr, 44, 45},
+      {"prologue 4.9", std::string(48, 'l'), true, nullptr, 53, 54},
+      {"prologue 4.9", std::string(49, 'l'), false, "is 49 bytes; prologue 4.9 takes at most 48",
+       53, 54},
+      {"prologue 4.12", "\xea\xb0\x80\xe2\x80\xa6", false, "the fonts cannot draw (at byte 4)", 56,
+       57},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.where) + ": " + c.line);
+    ResetStoryText();
+    const size_t slot = SlotOf(en, c.where);
+    const StoryTextResult result = ApplyStoryText(en, WithLines(en, {{slot, c.line}}));
+    SelectStoryLanguage(en);
+    const auto table = PrologueTable(Story(), PrologueLayout::kCreditsThenStory);
+    const auto stream = PrologueTable(Story(), PrologueLayout::kEmptyEntryBeforeStory);
+    ASSERT_EQ(table.size(), 57u);
+    ASSERT_EQ(stream.size(), 58u);
+    EXPECT_STREQ(stream[9], "");
+    if (c.taken) {
+      EXPECT_EQ(result.replaced, 1);
+      EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+      // Story lines are drawn 49 bytes wide, the last and the credits as written.
+      std::string expected = c.stored ? c.stored : c.line;
+      if (c.entry >= 9 && c.entry != 53) expected.resize(49, ' ');
+      EXPECT_EQ(std::string(table[c.entry]), expected);
+      EXPECT_EQ(std::string(stream[c.streamEntry]), expected);
+    } else {
+      EXPECT_EQ(result.replaced, 0);
+      ASSERT_EQ(result.problems.size(), 1u);
+      EXPECT_NE(result.problems[0].find(c.stored), std::string::npos) << result.problems[0];
+      EXPECT_STREQ(table[c.entry], (*own.prologueLines)[c.entry]);
+      EXPECT_STREQ(stream[c.streamEntry], (*own.prologueLines)[c.entry]);
+    }
+  }
+}
+
+TEST_F(StoryTextFile, AFileThatEndsBeforeThePrologueKeepsItsMeaning) {
+  // A file as written before the prologue was part of it: every line up to
+  // the ending's last, one talk line changed.
+  const StoryLanguage ko = StoryLanguage::kKorean;
+  std::string text = WithLines(ko, {{0, "Ardeko"}});
+  text.resize(text.find("# prologue credit 1"));
+  const StoryTextResult result = ApplyStoryText(ko, text);
+  EXPECT_EQ(result.replaced, 1);
+  EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+  SelectStoryLanguage(ko);
+  EXPECT_STREQ((*Story().talkTable)[0][0][0], "Ardeko");
+  const auto table = PrologueTable(Story(), PrologueLayout::kEmptyEntryBeforeStory);
+  const auto compiled = PrologueTable(StoryTablesOf(ko), PrologueLayout::kEmptyEntryBeforeStory);
+  for (size_t i = 0; i < table.size(); ++i) EXPECT_STREQ(table[i], compiled[i]) << i;
+
+  // One line short of that is still named.
+  ResetStoryText();
+  text.resize(text.rfind("# ending"));
+  ASSERT_EQ(ApplyStoryText(ko, text).problems.size(), 1u);
+}
+
 }  // namespace

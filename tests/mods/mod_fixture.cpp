@@ -23,24 +23,11 @@ struct Example {
   }
 };
 
-// The shell block between the worked example's markers, as written.
-std::string ExampleScript() {
-  std::ifstream in(std::string(TARVOLA_SOURCE_DIR) + "/docs/MODDING.md");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string doc = text.str();
-  const std::string begin = "<!-- worked example: begin -->\n```sh\n";
-  const size_t start = doc.find(begin);
-  const size_t end = doc.find("```\n<!-- worked example: end -->");
-  if (start == std::string::npos || end == std::string::npos) return "";
-  return doc.substr(start + begin.size(), end - start - begin.size());
-}
-
 const Example& RunExample() {
   static const Example example = [] {
     Example made;
     const std::string folder = testing_support::MakeScratchFolder("worked-example");
-    std::ofstream(folder + "/example.sh") << "set -e\n" << ExampleScript();
+    std::ofstream(folder + "/example.sh") << "set -e\n" << ModdingShellBlock("worked example");
     // The tool as installed: on the PATH, finding the game's content itself.
     const testing_support::ShellResult run = testing_support::RunShell(
         "cd '" + folder + "' && PATH='" + TARVOLA_BUILD_DIR + "':\"$PATH\" sh example.sh");
@@ -53,6 +40,18 @@ const Example& RunExample() {
 }
 
 }  // namespace
+
+std::string ModdingShellBlock(const std::string& marker) {
+  std::ifstream in(std::string(TARVOLA_SOURCE_DIR) + "/docs/MODDING.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string doc = text.str();
+  const std::string begin = "<!-- " + marker + ": begin -->\n```sh\n";
+  const size_t start = doc.find(begin);
+  const size_t end = doc.find("```\n<!-- " + marker + ": end -->");
+  if (start == std::string::npos || end == std::string::npos || end < start) return "";
+  return doc.substr(start + begin.size(), end - start - begin.size());
+}
 
 const std::string& WorkedExampleMod() { return RunExample().folder; }
 const std::string& WorkedExampleOutput() { return RunExample().output; }

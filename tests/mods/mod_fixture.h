@@ -11,6 +11,10 @@
 
 namespace mods_test {
 
+// The shell block of docs/MODDING.md between "<!-- MARKER: begin -->" and
+// "<!-- MARKER: end -->", as written; empty when the markers are missing.
+std::string ModdingShellBlock(const std::string& marker);
+
 // The folder of the mod the worked example made, and what it printed.
 const std::string& WorkedExampleMod();
 const std::string& WorkedExampleOutput();

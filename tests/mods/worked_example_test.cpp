@@ -1,13 +1,16 @@
 // The mod of docs/MODDING.md's worked example, made by running the example
 // as written: the game shows its red-coated hero with the keyed black
 // intact and its title, plays its title tune, names it in the trace; and
-// without the mod a run is what it always was.
+// without the mod a run is what it always was. The guide's clip recipe, run
+// as written, makes an opening clip that plays through a mod.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "tests/mods/mod_fixture.h"
+#include "tests/support/shell_command.h"
 
 namespace mods_test {
 namespace {
@@ -131,6 +134,79 @@ TEST_F(WorkedExample, AnEmptyModChangesNoFrameAndNoSound) {
   EXPECT_EQ(crcs[0], crcs[1]);
   EXPECT_GT(mixes[0].size(), 1000u);
   EXPECT_TRUE(mixes[0] == mixes[1]);
+}
+
+TEST_F(WorkedExample, TheClipRecipeMakesAnOpeningClipThatPlaysThroughAMod) {
+  const std::string recipe = ModdingShellBlock("clip recipe");
+  ASSERT_NE(recipe.find("ffmpeg -i my-clip.mp4"), std::string::npos) << recipe;
+  ASSERT_EQ(testing_support::RunShell("command -v ffmpeg").exitCode, 0)
+      << "the clip recipe needs the ffmpeg program (scripts/deps.sh installs it)";
+  // A clip of the test's own, of another size, codec and container than
+  // the game's: colour bars and an 880 Hz tone.
+  const fs::path work = dir / "clip";
+  fs::create_directories(work);
+  testing_support::ShellResult run = testing_support::RunShell(
+      "cd '" + work.string() +
+      "' && ffmpeg -nostdin -v error -f lavfi -i testsrc=size=320x240:rate=25:duration=6"
+      " -f lavfi -i sine=frequency=880:duration=6 -c:v mpeg4 -c:a aac my-clip.mp4");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ofstream(work / "recipe.sh") << "set -e\n" << recipe;
+  run = testing_support::RunShell("cd '" + work.string() + "' && sh recipe.sh < /dev/null");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const fs::path mod = dir / "clip-mod";
+  fs::create_directories(mod / "stn001");
+  fs::copy_file(work / "opening.act", mod / "stn001/opening.act");
+  std::string checked;
+  EXPECT_EQ(RunTool("check " + mod.string(), checked), 0) << checked;
+
+  // Space through the prologue's pauses, then the clip plays on.
+  const std::string args = "--max-frames 720 --snap 700 --audio-out " + (dir / "mix.wav").string();
+  ASSERT_EQ(Run(args, "0-400 Space\n"), 0) << err;
+  const std::vector<uint16_t> own = Snapshot(700);
+  // The share of the mix at 880 Hz, for two seconds from a second after the
+  // clip began. The mix runs on the program's clock, which the prologue's
+  // holds moved on without frames: the clip's start in milliseconds, as
+  // 60ths of a second.
+  auto toneShare = [&] {
+    const int play = Find("media", "\"op\":\"play\",\"file\":\".\\\\stn001\\\\opening.act\"");
+    if (play < 0) return -1.0;
+    const int64_t start = trace[static_cast<size_t>(play)].Number("ms") * 60 / 1000;
+    return ShareAt((dir / "mix.wav").string(), 880, start + 60, start + 180);
+  };
+  const double ownTone = toneShare();
+  EXPECT_GE(ownTone, 0);
+  EXPECT_LT(ownTone, 0.1);
+  ASSERT_EQ(Run("--mod " + mod.string() + " " + args, "0-400 Space\n"), 0) << err;
+  EXPECT_EQ(err, "");
+  const int clip = Find("screen", "\"screen\":\"opening clip\"");
+  ASSERT_GE(clip, 0);
+  const int64_t from = trace[static_cast<size_t>(clip)].frame;
+  ASSERT_LT(from, 600);
+  EXPECT_GE(Find("media",
+                 "\"op\":\"open\",\"file\":\".\\\\stn001\\\\opening.act\",\"ok\":true,"
+                 "\"mod\":\"clip-mod\""),
+            0);
+  const int play = Find("media", "\"op\":\"play\",\"file\":\".\\\\stn001\\\\opening.act\"");
+  ASSERT_GE(play, 0);
+  EXPECT_EQ(trace[static_cast<size_t>(play)].Field("mod"), "clip-mod");
+  // The new picture fills the band at y 60 to 419; the bars stay black.
+  const std::vector<uint16_t> modded = Snapshot(700);
+  ASSERT_EQ(modded.size(), 640u * 480u);
+  ASSERT_EQ(own.size(), modded.size());
+  int changed = 0, barsLit = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      if (y < 60 || y >= 420) {
+        barsLit += modded[y * 640 + x] != 0;
+      } else {
+        changed += modded[y * 640 + x] != own[y * 640 + x];
+      }
+    }
+  }
+  EXPECT_EQ(barsLit, 0);
+  EXPECT_GT(changed, 640 * 360 * 3 / 4);
+  // And its sound is the clip's tone.
+  EXPECT_GT(toneShare(), 0.5);
 }
 
 }  // namespace

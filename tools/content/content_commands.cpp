@@ -232,9 +232,10 @@ constexpr Command kCommands[] = {
      1, 1, Check},
     {"export-text", "LANG FILE", "the story's text of en or ko, a line each, to start a mod from",
      "Writes the game's own story text of LANG (en or ko) to FILE as UTF-8: every talk box\n"
-     "line, the speakers' names, the scene messages and the ending's lines, one a line in\n"
-     "the order of the game's tables, each with its place and byte budget in a comment\n"
-     "above it. Change lines (keep their number and order) and put the file in a mod as\n"
+     "line, the speakers' names, the scene messages, the ending's lines and the prologue's\n"
+     "credit and story lines, one a line in the order of the game's tables, each with its\n"
+     "place and byte budget in a comment above it. Change lines (keep their number and\n"
+     "order) and put the file in a mod as\n"
      "text/en.txt or text/ko.txt. A fan translation into a third language cannot be\n"
      "drawn: the fonts hold only Hangul syllables and ASCII.",
      2, 2, ExportText},
