@@ -53,12 +53,15 @@ title=$(($(frame_of "$work/title.trace" screen title) + 400))
 run title "$title" "$title"
 keep title "$title"
 
-# A conversation: Space through the opening, Enter on NEW GAME, then three
-# lines into Serin's briefing in the lobby.
+# A conversation: Space through the opening to the title, let go and
+# pressed again there (the title takes only a press made while it shows),
+# Enter on NEW GAME, then three lines into Serin's briefing in the lobby.
 echo "0-3000 Space" >"$work/menu.input"
 run menu 3000
-menu=$(frame_of "$work/menu.trace" screen "top menu")
-printf '0-%d Space\n%d Enter\n' "$menu" $((menu + 10)) >"$work/conversation.input"
+title_up=$(frame_of "$work/menu.trace" screen title)
+menu=$((title_up + 2))
+printf '0-%d Space\n%d Space\n%d Enter\n' "$title_up" "$menu" $((menu + 10)) \
+  >"$work/conversation.input"
 run conversation $((menu + 400))
 lobby=$(frame_of "$work/conversation.trace" scene 1)
 for press in 0 1 2; do echo "$((lobby + 10 + 10 * press)) Space"; done >>"$work/conversation.input"
