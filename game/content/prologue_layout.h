@@ -15,8 +15,10 @@ namespace prologue_layout {
 // side by side.
 using LineBytes = std::array<char, 64>;
 
+// constexpr, not consteval: it is only called from the consteval builders
+// below, and clang 14 refuses a consteval call on their parameters.
 template <size_t N>
-consteval LineBytes Copied(const std::array<char, N>& text) {
+constexpr LineBytes Copied(const std::array<char, N>& text) {
   LineBytes line{};
   for (size_t i = 0; i + 1 < N; ++i) line[i] = text[i];
   return line;
