@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAppId = "com.quorath.Tarvola";
+constexpr const char* kAppId = "com.quorath.tarvola";
 constexpr const char* kPrograms[] = {"tarvola", "tarvola-stream", "ZGFView"};
 
 using Result = testing_support::ShellResult;
@@ -93,8 +93,8 @@ TEST_F(Installed, EveryFileIsWhereTheDesktopLooksForIt) {
        {"bin/tarvola", "bin/tarvola-stream", "bin/ZGFView", "bin/tarvola-content",
         "share/man/man1/tarvola-content.1.gz", "share/tarvola/test.zgf", "share/tarvola/FLIGHT.WAV",
         "share/tarvola/fonts", "share/tarvola/stn001",
-        "share/applications/com.quorath.Tarvola.desktop",
-        "share/metainfo/com.quorath.Tarvola.metainfo.xml", "share/man/man6/tarvola.6.gz",
+        "share/applications/com.quorath.tarvola.desktop",
+        "share/metainfo/com.quorath.tarvola.metainfo.xml", "share/man/man6/tarvola.6.gz",
         "share/man/man6/tarvola-stream.6.gz", "share/man/man1/ZGFView.1.gz",
         "share/doc/tarvola/copyright", "share/doc/tarvola/changelog.gz",
         "share/doc/tarvola-data/copyright", "share/doc/tarvola-data/changelog.gz"}) {
@@ -166,14 +166,9 @@ TEST_F(Installed, DesktopEntryMetadataAndManualPagesPassTheirValidators) {
   for (const auto& check : checks) {
     const Result result = RunShell(check);
     EXPECT_EQ(result.exitCode, 0) << check << "\n" << result.output;
-    // appstreamcli's verdict line is all it may say, besides its pedantic
-    // advice against the capital in the application's id, which the desktop
-    // entry's file name and the window's app id share (docs/DEVELOPING.md).
+    // appstreamcli's verdict line is all it may say, even at --pedantic.
     const std::string said = std::regex_replace(
-        result.output,
-        std::regex("(.{0,4}Validation was successful.*|P: com.quorath.Tarvola:\\d+: "
-                   "cid-contains-uppercase-letter com.quorath.Tarvola|\\s*)(\n|$)"),
-        "");
+        result.output, std::regex("(.{0,4}Validation was successful.*|\\s*)(\n|$)"), "");
     EXPECT_EQ(said, "") << check;
   }
 }
