@@ -47,10 +47,12 @@ SurfaceHandle PauseStill(WindowHandle window) {
     for (int x = 0; x < platform::kScreenWidth; ++x) {
       const size_t i = static_cast<size_t>(y) * platform::kScreenWidth + x;
       const uint16_t p = i < frame.size() ? frame[i] : 0;
-      // Halves each of the three channels; the band quarters them.
+      // Halves each of the three channels; the band keeps an eighth, so
+      // that a title card standing where the words go cannot be read
+      // through them.
       const bool band = y >= 185 && y < 265;
       still->pixels[static_cast<size_t>(y) * pitch + x] =
-          band ? static_cast<uint16_t>((p >> 2) & 0x39E7)
+          band ? static_cast<uint16_t>((p >> 3) & 0x18E3)
                : static_cast<uint16_t>((p >> 1) & 0x7BEF);
     }
   }
