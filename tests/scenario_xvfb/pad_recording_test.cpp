@@ -4,7 +4,6 @@
 // script reads, frame by frame, what the window read from the pad.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl/sdl_state.h"
 #include "tests/scenario_xvfb/x_session.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ class PadRecording : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!scenario::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    dir = fs::temp_directory_path() / ("tarvola-pad-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = testing_support::MakeScratchFolder("pad");
     std::string error;
     ASSERT_TRUE(scenario::StartXvfb(session, "800x600x24", error)) << error;
     ::setenv("DISPLAY", session.display.c_str(), 1);

@@ -5,13 +5,13 @@
 // build with no sound device: it traces its effects and music as a headless
 // replay (which has its device) does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "tests/scenario_xvfb/x_session.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/trace_lines.h"
 
 namespace {
@@ -45,8 +45,7 @@ class ReplayOnX : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!scenario::OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
-    dir = fs::temp_directory_path() / ("tarvola-replay-x-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    dir = testing_support::MakeScratchFolder("replay-x");
     std::string error;
     ASSERT_TRUE(scenario::StartXvfb(session, "1024x768x24", error)) << error;
   }
