@@ -11,6 +11,7 @@
 # too, since a program can push work onto it. CPU_IDLE_KEYS lists keys to
 # type before the settling time. A measurement, not a test.
 set -euo pipefail
+. "$(dirname "$0")/measure-common.sh"
 
 if [ $# -lt 1 ]; then
   echo "usage: $0 PROGRAM [ARGS...]" >&2
@@ -28,51 +29,12 @@ ticks_per_second="$(getconf CLK_TCK)"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/cpu-idle.$$.XXXXXX")"
 server_pid=""
 program_pid=""
-# Asks a process to end, and ends it for good when it has not after 3 s.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 30); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  [ -n "$program_pid" ] && stop "$program_pid"
-  [ -n "$server_pid" ] && stop "$server_pid"
-  rm -rf "$scratch"
-}
 trap cleanup EXIT
 
-# Xvfb writes the display number it picked to the descriptor it is given.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
-server_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$scratch/display" ] && break
-  sleep 0.1
-done
-number="$(head -n1 "$scratch/display" 2>/dev/null || true)"
-if [ -z "$number" ]; then
-  echo "$0: Xvfb did not start" >&2
-  exit 1
-fi
+start_xvfb "$screen"
 
-DISPLAY=":$number" WAYLAND_DISPLAY="" "$@" >"$scratch/output.txt" 2>&1 &
+DISPLAY="$xvfb_display" WAYLAND_DISPLAY="" "$@" >"$scratch/output.txt" 2>&1 &
 program_pid=$!
-
-# utime + stime of a process, in clock ticks (fields 14 and 15; the name in
-# field 2 may hold blanks, so count from the closing parenthesis).
-cpu_ticks() {
-  local stat
-  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  stat="${stat##*) }"
-  # shellcheck disable=SC2086
-  set -- $stat
-  echo $((${12} + ${13}))
-}
 
 # Keys to type first (xdotool names, e.g. CPU_IDLE_KEYS="Escape space"),
 # each held for CPU_IDLE_HOLD seconds (0.2), half a second apart, for
@@ -82,9 +44,9 @@ if [ -n "${CPU_IDLE_KEYS:-}" ]; then
   for key in $CPU_IDLE_KEYS; do
     # Held a moment: screens that look at a key held now see a tap too.
     sleep 0.5
-    DISPLAY=":$number" xdotool keydown "$key"
+    DISPLAY="$xvfb_display" xdotool keydown "$key"
     sleep "${CPU_IDLE_HOLD:-0.2}"
-    DISPLAY=":$number" xdotool keyup "$key"
+    DISPLAY="$xvfb_display" xdotool keyup "$key"
   done
 fi
 sleep "$settle"

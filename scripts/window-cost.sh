@@ -13,6 +13,7 @@
 # sway and the program run as the user WINDOW_COST_USER (default nobody).
 # A measurement, not a test.
 set -euo pipefail
+. "$(dirname "$0")/measure-common.sh"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 wayland|xwayland|xvfb PROGRAM [ARGS...]" >&2
@@ -48,33 +49,12 @@ fi
 
 server_pid=""
 program_pid=""
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 30); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
-cleanup() {
-  [ -n "$program_pid" ] && stop "$program_pid"
-  [ -n "$server_pid" ] && stop "$server_pid"
-  rm -rf "$scratch"
-}
 trap cleanup EXIT
 
 env_for_program=()
 if [ "$kind" = xvfb ]; then
-  exec 3>"$scratch/display"
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  server_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-  done
-  env_for_program=(DISPLAY=":$(head -n1 "$scratch/display")" WAYLAND_DISPLAY=)
+  start_xvfb 1920x1080x24
+  env_for_program=(DISPLAY="$xvfb_display" WAYLAND_DISPLAY=)
 else
   runtime="$scratch/runtime"
   mkdir -m 700 "$runtime"
@@ -112,15 +92,6 @@ fi
 env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch" "${env_for_program[@]}" "${as_user[@]}" \
   "$program" --window --trace "$scratch/trace.json" "$@" >"$scratch/output.txt" 2>&1 &
 program_pid=$!
-
-cpu_ticks() {
-  local stat
-  stat="$(cat "/proc/$1/stat" 2>/dev/null)" || return 1
-  stat="${stat##*) }"
-  # shellcheck disable=SC2086
-  set -- $stat
-  echo $((${12} + ${13}))
-}
 
 sleep "$settle"
 if ! kill -0 "$program_pid" 2>/dev/null; then
